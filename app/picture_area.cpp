@@ -1,0 +1,102 @@
+#include "app/picture_area.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace zav::app {
+namespace {
+
+constexpr int AreaWidth = 1004;
+constexpr int AreaHeight = 768;
+constexpr int EdgeWidth = 2;
+
+// Codes above the 8-bit range come through as "?", as an 8-bit character
+// set would deliver them.
+int EightBitCode(QChar character) {
+  const char16_t code = character.unicode();
+  return code <= 0xFF ? code : '?';
+}
+
+QPoint PixelUnder(const QMouseEvent* event) {
+  const QPointF at = event->position();
+  return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))};
+}
+
+}  // namespace
+
+PictureArea::PictureArea(QWidget* parent, PictureInput& input)
+    : QFrame(parent), input_(input) {
+  setObjectName("Picture1");
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(EdgeWidth);
+  setGeometry(0, 0, AreaWidth, AreaHeight);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+}
+
+void PictureArea::SetPicture(const QImage& picture) {
+  picture_ = picture;
+  update(contentsRect());
+}
+
+bool PictureArea::InInnerArea(int column, int row) {
+  return column >= EdgeWidth && column < AreaWidth - EdgeWidth && row >= EdgeWidth &&
+         row < AreaHeight - EdgeWidth;
+}
+
+void PictureArea::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  if (!picture_.isNull()) {
+    QPainter painter(this);
+    painter.drawImage(contentsRect().topLeft(), picture_);
+  }
+}
+
+void PictureArea::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  if (text.isEmpty() && event->key() == Qt::Key_Escape) {
+    input_.CharacterTyped(27);
+    return;
+  }
+  for (const QChar character : text) {
+    input_.CharacterTyped(EightBitCode(character));
+  }
+}
+
+void PictureArea::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pixel = PixelUnder(event);
+  if (heldFromInner_ || InInnerArea(pixel.x(), pixel.y())) {
+    input_.PointerMoved(pixel.x(), pixel.y());
+  }
+}
+
+void PictureArea::mousePressEvent(QMouseEvent* event) {
+  const QPoint pixel = PixelUnder(event);
+  heldFromInner_ = heldFromInner_ || InInnerArea(pixel.x(), pixel.y());
+  if (event->button() == Qt::LeftButton) {
+    clickPressed_ = true;
+  }
+}
+
+void PictureArea::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->buttons() == Qt::NoButton) {
+    heldFromInner_ = false;
+  }
+  if (event->button() == Qt::LeftButton && clickPressed_) {
+    clickPressed_ = false;
+    if (rect().contains(PixelUnder(event))) {
+      input_.Clicked();
+    }
+  }
+}
+
+void PictureArea::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    input_.DoubleClicked();
+  }
+}
+
+}  // namespace zav::app

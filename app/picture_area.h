@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+
+namespace zav::app {
+
+// Where the picture area sends the input it reports: typed character codes,
+// pointer moves in client pixels of the inner area, clicks, double-clicks.
+class PictureInput {
+ public:
+  virtual ~PictureInput() = default;
+  virtual void CharacterTyped(int code) = 0;
+  virtual void PointerMoved(int column, int row) = 0;
+  virtual void Clicked() = 0;
+  virtual void DoubleClicked() = 0;
+};
+
+// Picture1: a 1004 x 768 area with a 2-pixel sunken edge that shows the
+// given picture unscaled at its inner corner and reports the operator's
+// input. It keeps a shared reference to the picture; nothing is copied.
+class PictureArea : public QFrame {
+ public:
+  PictureArea(QWidget* parent, PictureInput& input);
+
+  void SetPicture(const QImage& picture);
+  const QImage& Picture() const { return picture_; }
+
+  // Client pixels of the inner area, the only place moves are reported
+  // from unless a button pressed there is held.
+  static bool InInnerArea(int column, int row);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  PictureInput& input_;
+  QImage picture_;
+  bool heldFromInner_ = false;
+  bool clickPressed_ = false;
+};
+
+}  // namespace zav::app

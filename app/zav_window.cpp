@@ -1,0 +1,123 @@
+#include "app/zav_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QScreen>
+#include <QTimerEvent>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/run_time_error_report.h"
+#include "controls/key_press.h"
+#include "controls/pointer.h"
+#include "controls/pointer_position.h"
+#include "engine/loop_pass.h"
+#include "engine/run_time_error.h"
+
+namespace zav::app {
+
+const char* const Caption =
+    "Tarvesk-ZAV 500cc Bore80 Stroke100(50+50) MaximumDimension557mm ConnRod65mm "
+    "FullBalanced               Use: ./,+* mouse             ESC to Quit";
+
+ZAV::ZAV(frames::FrameHolders holders)
+    : holders_(std::move(holders)), picture1_(new PictureArea(this, *this)) {
+  setObjectName("ZAV");
+  setWindowTitle(QString::fromLatin1(Caption));
+  setFixedSize(ClientWidth, ClientHeight);
+  setFocusProxy(picture1_);
+}
+
+void ZAV::ShowCentred() {
+  const QRect screen = this->screen()->geometry();
+  move(screen.center() - QPoint(ClientWidth / 2, ClientHeight / 2));
+  show();
+  picture1_->setFocus();
+  activateWindow();
+}
+
+bool ZAV::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    picture1_->setFocus();
+    // Qt gives the focus only once the activation has been handled, so the
+    // never-returning activation handler starts from a timer. Not from a
+    // queued call: events posted while one is being delivered (the repaint
+    // requests of the loop) would wait for it to return, which never happens.
+    activationTimer_ = startTimer(0);
+  }
+  return QWidget::event(event);
+}
+
+void ZAV::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != activationTimer_) {
+    QWidget::timerEvent(event);
+    return;
+  }
+  killTimer(activationTimer_);
+  Form_Activate();
+}
+
+void ZAV::Form_Activate() {
+  try {
+    frames::LoadFrames(frames_, holders_, *this);
+    engine::SetStartValues(state_);
+    engine::RunLoop(state_, *this);
+  } catch (const engine::RunTimeError& error) {
+    ReportRunTimeError(error, this);
+  }
+}
+
+void ZAV::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Cls();
+  EndProgram();
+}
+
+void ZAV::CharacterTyped(int code) {
+  try {
+    controls::Picture1_KeyPress(state_, *this, static_cast<std::int16_t>(code));
+  } catch (const engine::RunTimeError& error) {
+    ReportRunTimeError(error, this);
+  }
+}
+
+void ZAV::PointerMoved(int column, int row) {
+  const controls::PointerPosition at = controls::PointerPositionFromClientPixel(column, row);
+  try {
+    controls::Picture1_MouseMove(state_, 0, 0, at.x, at.y);
+  } catch (const engine::RunTimeError& error) {
+    ReportRunTimeError(error, this);
+  }
+}
+
+void ZAV::Clicked() { controls::Picture1_Click(state_); }
+
+void ZAV::DoubleClicked() {
+  try {
+    controls::Picture1_DblClick(*this);
+  } catch (const engine::RunTimeError& error) {
+    ReportRunTimeError(error, this);
+  }
+}
+
+
+void ZAV::ShowFrame(int index) { frames::ShowFrame(frames_, index, *this); }
+
+void ZAV::ShowPicture(const QImage& picture) { picture1_->SetPicture(picture); }
+
+void ZAV::PumpEvents() { QCoreApplication::processEvents(); }
+
+// The program never draws on the window's own surface, so there is nothing
+// to clear.
+void ZAV::Cls() {}
+
+void ZAV::EndProgram() {
+  // Leaving without unwinding: no handler may run after the end, and the
+  // X server takes the window away as soon as the connection closes.
+  std::fflush(nullptr);
+  std::_Exit(EXIT_SUCCESS);
+}
+
+}  // namespace zav::app

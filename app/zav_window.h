@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QWidget>
+
+#include "app/picture_area.h"
+#include "controls/window_end.h"
+#include "engine/loop_driver.h"
+#include "engine/motion_state.h"
+#include "frames/frame_display.h"
+#include "frames/frame_holders.h"
+#include "frames/frame_table.h"
+
+namespace zav::app {
+
+inline constexpr int ClientWidth = 1004;
+inline constexpr int ClientHeight = 373;
+extern const char* const Caption;
+
+// The viewer window ZAV: its picture area, the frame holders, the frame
+// table and the motion state. It turns the picture area's events into
+// handler calls and lends the loop and the handlers its window operations.
+class ZAV : public QWidget,
+            public PictureInput,
+            public engine::LoopDriver,
+            public frames::FrameDisplay,
+            public controls::WindowEnd {
+ public:
+  explicit ZAV(frames::FrameHolders holders);
+
+  // Shows the window centred on its screen and asks for activation, which a
+  // bare X server without a window manager would otherwise never give.
+  void ShowCentred();
+
+  // The activation sequence: load the frames, set the start values, loop.
+  [[noreturn]] void Form_Activate();
+
+  PictureArea& Picture1() { return *picture1_; }
+  const engine::MotionState& State() const { return state_; }
+  const frames::FrameTable& Frames() const { return frames_; }
+  const frames::FrameHolders& Holders() const { return holders_; }
+
+  // PictureInput
+  void CharacterTyped(int code) override;
+  void PointerMoved(int column, int row) override;
+  void Clicked() override;
+  void DoubleClicked() override;
+
+  // LoopDriver and FrameDisplay
+  void ShowFrame(int index) override;
+  void ShowPicture(const QImage& picture) override;
+  void PumpEvents() override;
+
+  // WindowEnd
+  void Cls() override;
+  [[noreturn]] void EndProgram() override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+
+ private:
+  frames::FrameHolders holders_;
+  frames::FrameTable frames_;
+  engine::MotionState state_;
+  PictureArea* picture1_;
+  bool activated_ = false;
+  int activationTimer_ = 0;
+};
+
+}  // namespace zav::app

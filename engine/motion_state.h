@@ -1,0 +1,32 @@
+#pragma once
+
+namespace zav::engine {
+
+inline constexpr int FrameCount = 18;
+
+// Counts the activation sets once the frames are loaded.
+inline constexpr int StartCommand = 1;
+inline constexpr float StartPauseCount = 1000000.0F;
+
+// Everything the animation loop and the input handlers share. All fields are
+// zero until the activation sets the start values; ReverseRun and ForwardRun
+// are never 1 together.
+struct MotionState {
+  int FramePos = 0;          // 0..17, the frame shown by the last pass
+  int Command = 0;           // one of the Cmd* values
+  int ReverseRun = 0;        // 1 while a reverse run started by key is in force
+  int ForwardRun = 0;        // 1 while a forward run started by key is in force
+  float PauseCount = 0.0F;   // counting passes after each frame; may be negative
+  int HandMode = 0;          // 1 while the pointer turns the crank by hand
+  float LastPointerY = 0.0F; // y of the previous pointer move in hand mode
+  int SavedCommand = 0;
+  int SavedReverseRun = 0;
+  int SavedForwardRun = 0;
+
+  friend bool operator==(const MotionState&, const MotionState&) = default;
+};
+
+// The values the activation sets after loading; nothing else is touched.
+void SetStartValues(MotionState& state);
+
+}  // namespace zav::engine

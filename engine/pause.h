@@ -1,0 +1,27 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "engine/loop_driver.h"
+
+namespace zav::engine {
+
+// One counting pass of the pause lasts this long on every machine, so that
+// the start count of 1,000,000 gives about ten frames a second.
+inline constexpr std::chrono::nanoseconds CountingPassDuration{100};
+
+// How many passes the counting loop "i = 0, 1, ... while i <= count" makes:
+// count + 1 for a whole count, 0..count for a fractional one, none for a
+// negative count or NaN. An infinite count is the caller's fault: it would
+// never end, so it must not reach Pause.
+std::int64_t CountingPasses(float pauseCount);
+
+// Busy-waits `passes` counting passes. Each pass ends on its own deadline on
+// the steady clock, so the total stays exact even when a pass is interrupted.
+void SpinCountingPasses(std::int64_t passes);
+
+// The pause after each frame: the counting passes, then one event-pump pass.
+void Pause(float pauseCount, LoopDriver& driver);
+
+}  // namespace zav::engine

@@ -1,0 +1,23 @@
+#include "frames/frame_table.h"
+
+#include "engine/run_time_error.h"
+
+namespace zav::frames {
+
+void LoadFrames(FrameTable& Frames, const FrameHolders& holders, FrameDisplay& display) {
+  Frames[0] = holders.Image(1);
+  display.ShowPicture(Frames[0]);
+  for (int k = 1; k < engine::FrameCount; ++k) {
+    Frames[static_cast<std::size_t>(k)] = holders.Image(k + 1);
+    display.PumpEvents();
+  }
+}
+
+void ShowFrame(const FrameTable& Frames, int index, FrameDisplay& display) {
+  if (index < 0 || index >= engine::FrameCount) {
+    throw engine::RunTimeError(engine::ErrSubscriptOutOfRange, "Subscript out of range");
+  }
+  display.ShowPicture(Frames[static_cast<std::size_t>(index)]);
+}
+
+}  // namespace zav::frames

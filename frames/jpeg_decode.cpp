@@ -1,0 +1,54 @@
+#include "frames/jpeg_decode.h"
+
+#include <turbojpeg.h>
+
+#include <string>
+
+#include "engine/run_time_error.h"
+
+namespace zav::frames {
+namespace {
+
+[[noreturn]] void RaiseInvalidPicture(const std::string& why) {
+  throw engine::RunTimeError(engine::ErrInvalidPicture, "Invalid picture: " + why);
+}
+
+}  // namespace
+
+JpegDecoder::JpegDecoder() : handle_(tjInitDecompress()) {
+  if (handle_ == nullptr) {
+    RaiseInvalidPicture("no JPEG decoder");
+  }
+}
+
+JpegDecoder::~JpegDecoder() { tjDestroy(handle_); }
+
+void JpegDecoder::Decode(std::span<const unsigned char> file,
+                         std::span<unsigned char> pixels) {
+  if (pixels.size() < PictureBytes) {
+    RaiseInvalidPicture("pixel buffer too small");
+  }
+  // TurboJPEG takes a non-const pointer but only reads the file.
+  auto* data = const_cast<unsigned char*>(file.data());
+  const auto size = static_cast<unsigned long>(file.size());
+  int width = 0;
+  int height = 0;
+  int subsampling = 0;
+  int colorspace = 0;
+  if (tjDecompressHeader3(handle_, data, size, &width, &height, &subsampling,
+                          &colorspace) != 0) {
+    RaiseInvalidPicture(tjGetErrorStr2(handle_));
+  }
+  if (width != PictureWidth || height != PictureHeight) {
+    RaiseInvalidPicture("size " + std::to_string(width) + " x " +
+                        std::to_string(height) + ", not 1000 x 370");
+  }
+  // BGRA fills the fourth byte with 0xff, which Format_RGB32 requires.
+  if (tjDecompress2(handle_, data, size, pixels.data(), PictureWidth,
+                    static_cast<int>(PictureStride), PictureHeight, TJPF_BGRA,
+                    TJFLAG_STOPONWARNING) != 0) {
+    RaiseInvalidPicture(tjGetErrorStr2(handle_));
+  }
+}
+
+}  // namespace zav::frames

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+namespace zav::frames {
+
+inline constexpr int PictureWidth = 1000;
+inline constexpr int PictureHeight = 370;
+inline constexpr int PictureBytesPerPixel = 4;
+inline constexpr std::size_t PictureStride = std::size_t{PictureWidth} * PictureBytesPerPixel;
+inline constexpr std::size_t PictureBytes = PictureStride * PictureHeight;
+
+// Decodes one JPEG file held in memory into 1000 x 370 pixels of 32-bit
+// 0xffRRGGBB (QImage::Format_RGB32), PictureStride bytes a row, at `pixels`.
+// Reuses one decoder for many pictures. A picture that is damaged,
+// truncated or of another size throws RunTimeError (invalid picture) and
+// leaves `pixels` in an unspecified state, never written beyond PictureBytes.
+class JpegDecoder {
+ public:
+  JpegDecoder();
+  ~JpegDecoder();
+  JpegDecoder(const JpegDecoder&) = delete;
+  JpegDecoder& operator=(const JpegDecoder&) = delete;
+
+  void Decode(std::span<const unsigned char> file, std::span<unsigned char> pixels);
+
+ private:
+  void* handle_;
+};
+
+}  // namespace zav::frames
