@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+#include "engine/pause.h"
+
+namespace zav::engine {
+namespace {
+
+struct CountCase {
+  const char* name;
+  float pauseCount;
+  std::int64_t passes;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
+
+const CountCase CountCases[] = {
+    {"zero_makes_one_pass", 0.0F, 1},
+    {"whole_count_makes_count_plus_one", 10000.0F, 10001},
+    {"start_count", 1000000.0F, 1000001},
+    {"fraction_counts_whole_numbers_up_to_it", 1499.75F, 1500},
+    {"fraction_below_one", 0.5F, 1},
+    {"negative_makes_none", -1.0F, 0},
+    {"small_negative_makes_none", -0.25F, 0},
+    {"nan_makes_none", std::numeric_limits<float>::quiet_NaN(), 0},
+};
+
+class CountingPassesTest : public testing::TestWithParam<CountCase> {};
+
+TEST_P(CountingPassesTest, CountsLikeTheLoopFromZero) {
+  EXPECT_EQ(CountingPasses(GetParam().pauseCount), GetParam().passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CountingPassesTest, testing::ValuesIn(CountCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CountingPasses, HugeCountsStayDefined) {
+  EXPECT_GT(CountingPasses(3.0e38F), std::int64_t{1} << 62);
+}
+
+class CountingDriver : public LoopDriver {
+ public:
+  void ShowFrame(int) override {}
+  void PumpEvents() override { ++pumps; }
+  int pumps = 0;
+};
+
+TEST(Pause, PumpsOnceAfterCounting) {
+  for (const float count : {-5.0F, 0.0F, 100.0F}) {
+    CountingDriver driver;
+    Pause(count, driver);
+    EXPECT_EQ(driver.pumps, 1) << "count " << count;
+  }
+}
+
+// Only a lower bound: each pass ends on its own deadline, so no pass can be
+// shorter, whatever the machine does meanwhile.
+TEST(SpinCountingPasses, LastsAtLeastTheCountedTime) {
+  const auto start = std::chrono::steady_clock::now();
+  SpinCountingPasses(20000);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 20000 * CountingPassDuration);
+}
+
+}  // namespace
+}  // namespace zav::engine
