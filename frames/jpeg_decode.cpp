@@ -13,6 +13,13 @@ namespace {
   throw engine::RunTimeError(engine::ErrInvalidPicture, "Invalid picture: " + why);
 }
 
+// After a failed call TurboJPEG leaves its handle half-way through a file,
+// and the next header read misreads; a fresh handle starts clean.
+void* FreshHandle(void* handle) {
+  tjDestroy(handle);
+  return tjInitDecompress();
+}
+
 }  // namespace
 
 JpegDecoder::JpegDecoder() : handle_(tjInitDecompress()) {
@@ -37,7 +44,7 @@ void JpegDecoder::Decode(std::span<const unsigned char> file,
   int colorspace = 0;
   if (tjDecompressHeader3(handle_, data, size, &width, &height, &subsampling,
                           &colorspace) != 0) {
-    RaiseInvalidPicture(tjGetErrorStr2(handle_));
+    Fail();
   }
   if (width != PictureWidth || height != PictureHeight) {
     RaiseInvalidPicture("size " + std::to_string(width) + " x " +
@@ -47,8 +54,17 @@ void JpegDecoder::Decode(std::span<const unsigned char> file,
   if (tjDecompress2(handle_, data, size, pixels.data(), PictureWidth,
                     static_cast<int>(PictureStride), PictureHeight, TJPF_BGRA,
                     TJFLAG_STOPONWARNING) != 0) {
-    RaiseInvalidPicture(tjGetErrorStr2(handle_));
+    Fail();
   }
+}
+
+void JpegDecoder::Fail() {
+  const std::string why = tjGetErrorStr2(handle_);
+  handle_ = FreshHandle(handle_);
+  if (handle_ == nullptr) {
+    RaiseInvalidPicture(why + "; no JPEG decoder left");
+  }
+  RaiseInvalidPicture(why);
 }
 
 }  // namespace zav::frames

@@ -26,6 +26,7 @@ class JpegDecoder {
   void Decode(std::span<const unsigned char> file, std::span<unsigned char> pixels);
 
  private:
+  [[noreturn]] void Fail();
   void* handle_;
 };
 

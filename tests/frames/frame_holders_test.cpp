@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/run_time_error.h"
+#include "frames/drawing/jpeg_encode.h"
+#include "frames/frame_holders.h"
+#include "frames/jpeg_decode.h"
+
+namespace zav::frames {
+namespace {
+
+TEST(FrameHolders, DecodesEachBuiltinPictureOnceIntoOneBlock) {
+  const FrameHolders holders = FrameHolders::Builtin();
+  const uchar* first = holders.Image(1).constBits();
+  for (int number = 1; number <= engine::FrameCount; ++number) {
+    const QImage& image = holders.Image(number);
+    SCOPED_TRACE(number);
+    EXPECT_EQ(image.size(), QSize(PictureWidth, PictureHeight));
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    EXPECT_EQ(image.constBits(), first + static_cast<std::size_t>(number - 1) * PictureBytes);
+    if (number > 1) {
+      EXPECT_NE(image, holders.Image(number - 1)) << "two holders show the same crank angle";
+    }
+  }
+}
+
+TEST(FrameHolders, HolderNumbersOutsideTheSetAreRefused) {
+  const FrameHolders holders = FrameHolders::Builtin();
+  EXPECT_THROW(holders.Image(0), std::out_of_range);
+  EXPECT_THROW(holders.Image(19), std::out_of_range);
+}
+
+std::vector<unsigned char> PictureFile(int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  return drawing::EncodeJpeg(picture);
+}
+
+struct DamagedCase {
+  const char* name;
+  std::vector<unsigned char> file;
+};
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<DamagedCase> DamagedCases() {
+  const std::vector<unsigned char> good = PictureFile(PictureWidth, PictureHeight);
+  std::vector<unsigned char> corrupt = good;
+  std::fill(corrupt.begin() + 700, corrupt.end() - 2, 0xFF);
+  return {
+      {"empty", {}},
+      {"not_a_jpeg", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}},
+      {"header_only", {good.begin(), good.begin() + 200}},
+      {"truncated_data", {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)}},
+      {"corrupt_data", corrupt},
+      {"other_size", PictureFile(10, 10)},
+  };
+}
+
+class DamagedPicture : public testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedPicture, IsAnInvalidPictureErrorAndNoWriteBeyondTheBuffer) {
+  // A guard zone after the picture shows any write past its end.
+  std::vector<unsigned char> pixels(PictureBytes + 4096, 0xA5);
+  JpegDecoder decoder;
+  try {
+    decoder.Decode(GetParam().file, {pixels.data(), PictureBytes});
+    FAIL() << "decoded a damaged picture";
+  } catch (const engine::RunTimeError& error) {
+    EXPECT_EQ(error.Number(), engine::ErrInvalidPicture);
+    EXPECT_NE(std::string(error.what()), "");
+  }
+  for (std::size_t i = PictureBytes; i < pixels.size(); ++i) {
+    ASSERT_EQ(pixels[i], 0xA5) << "written at " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedPicture, testing::ValuesIn(DamagedCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JpegDecoder, DecodesAGoodPictureAfterADamagedOne) {
+  JpegDecoder decoder;
+  std::vector<unsigned char> pixels(PictureBytes);
+  const std::vector<unsigned char> good = PictureFile(PictureWidth, PictureHeight);
+  EXPECT_THROW(decoder.Decode({good.data(), 300}, pixels), engine::RunTimeError);
+  decoder.Decode(good, pixels);
+  const QImage image(pixels.data(), PictureWidth, PictureHeight, QImage::Format_RGB32);
+  EXPECT_NEAR(qGreen(image.pixel(500, 185)), QColor(Qt::darkGreen).green(), 2);
+  EXPECT_EQ(qAlpha(image.pixel(999, 369)), 255);
+}
+
+}  // namespace
+}  // namespace zav::frames
