@@ -31,7 +31,8 @@ ZAV::ZAV(frames::FrameHolders holders)
 
 void ZAV::ShowCentred() {
   const QRect screen = this->screen()->geometry();
-  move(screen.center() - QPoint(ClientWidth / 2, ClientHeight / 2));
+  move(screen.x() + (screen.width() - ClientWidth) / 2,
+       screen.y() + (screen.height() - ClientHeight) / 2);
   show();
   picture1_->setFocus();
   activateWindow();

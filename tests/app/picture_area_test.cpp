@@ -1,0 +1,132 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/picture_area.h"
+
+namespace zav::app {
+namespace {
+
+class RecordingInput : public PictureInput {
+ public:
+  void CharacterTyped(int code) override { log += "key" + std::to_string(code) + " "; }
+  void PointerMoved(int column, int row) override {
+    log += "move" + std::to_string(column) + "," + std::to_string(row) + " ";
+  }
+  void Clicked() override { log += "click "; }
+  void DoubleClicked() override { log += "dblclick "; }
+  std::string log;
+};
+
+class PictureAreaTest : public testing::Test {
+ protected:
+  PictureAreaTest() : area(nullptr, input) {}
+
+  void Key(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(&area, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(&area, &release);
+  }
+  void Mouse(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, area.mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&area, &event);
+  }
+  void Move(QPointF at, Qt::MouseButtons held = Qt::NoButton) {
+    Mouse(QEvent::MouseMove, at, Qt::NoButton, held);
+  }
+
+  RecordingInput input;
+  PictureArea area;
+};
+
+struct KeyCase {
+  const char* name;
+  Qt::Key key;
+  const char16_t* text;
+  const char* log;
+};
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+const KeyCase KeyCases[] = {
+    {"minus", Qt::Key_Minus, u"-", "key45 "},
+    {"plus_on_the_keypad", Qt::Key_Plus, u"+", "key43 "},
+    {"space", Qt::Key_Space, u" ", "key32 "},
+    {"escape_text", Qt::Key_Escape, u"\x1b", "key27 "},
+    {"escape_without_text", Qt::Key_Escape, u"", "key27 "},
+    {"control_bracket_makes_escape", Qt::Key_BracketLeft, u"\x1b", "key27 "},
+    {"arrow_has_no_character", Qt::Key_Left, u"", ""},
+    {"shift_alone_has_no_character", Qt::Key_Shift, u"", ""},
+    {"latin1_letter", Qt::Key_Eacute, u"\u00e9", "key233 "},
+    {"beyond_8_bit_comes_as_question_mark", Qt::Key_unknown, u"\u20ac", "key63 "},
+    {"composed_text_gives_each_character", Qt::Key_unknown, u"-/", "key45 key47 "},
+};
+
+class PictureAreaKeys : public PictureAreaTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(PictureAreaKeys, ReportsTheTypedCharacterCodes) {
+  Key(GetParam().key, QString::fromUtf16(GetParam().text));
+  EXPECT_EQ(input.log, GetParam().log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PictureAreaKeys, testing::ValuesIn(KeyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PictureAreaTest, IsTheFocusableSunkenAreaOfTheLayout) {
+  EXPECT_EQ(area.objectName(), "Picture1");
+  EXPECT_EQ(area.geometry(), QRect(0, 0, 1004, 768));
+  EXPECT_EQ(area.contentsRect(), QRect(2, 2, 1000, 764));
+  EXPECT_EQ(area.focusPolicy(), Qt::StrongFocus);
+  EXPECT_TRUE(area.hasMouseTracking());
+}
+
+TEST_F(PictureAreaTest, MovesOverTheEdgeAreNotReported) {
+  for (const QPointF at : {QPointF(0, 100), QPointF(1.9, 100), QPointF(500, 1), QPointF(1002, 50),
+                           QPointF(500, 766)}) {
+    Move(at);
+  }
+  EXPECT_EQ(input.log, "");
+  Move({2, 2});
+  Move({1001.7, 372.2});
+  EXPECT_EQ(input.log, "move2,2 move1001,372 ");
+}
+
+TEST_F(PictureAreaTest, MovesOutsideAreReportedWhileAButtonPressedInsideIsHeld) {
+  Mouse(QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton);
+  Move({-30, 5}, Qt::RightButton);
+  Move({1, 400}, Qt::RightButton);
+  Mouse(QEvent::MouseButtonRelease, {1, 400}, Qt::RightButton, Qt::NoButton);
+  Move({-30, 5});
+  EXPECT_EQ(input.log, "move-30,5 move1,400 ");
+}
+
+TEST_F(PictureAreaTest, AButtonPressedOnTheEdgeReportsNothingOutside) {
+  Mouse(QEvent::MouseButtonPress, {1, 10}, Qt::LeftButton, Qt::LeftButton);
+  Move({-30, 5}, Qt::LeftButton);
+  Move({5, 5}, Qt::LeftButton);
+  EXPECT_EQ(input.log, "move5,5 ");
+}
+
+TEST_F(PictureAreaTest, DoubleClickComesAfterTheClickOfItsFirstPress) {
+  Mouse(QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton, Qt::LeftButton);
+  Mouse(QEvent::MouseButtonRelease, {50, 50}, Qt::LeftButton, Qt::NoButton);
+  Mouse(QEvent::MouseButtonDblClick, {50, 50}, Qt::LeftButton, Qt::LeftButton);
+  Mouse(QEvent::MouseButtonRelease, {50, 50}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(input.log, "click dblclick ");
+}
+
+TEST_F(PictureAreaTest, AClickIsAPressAndReleaseOnTheArea) {
+  Mouse(QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton, Qt::LeftButton);
+  Mouse(QEvent::MouseButtonRelease, {50, -40}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(input.log, "") << "released away from the area";
+  Mouse(QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton, Qt::LeftButton);
+  Mouse(QEvent::MouseButtonRelease, {1, 1}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(input.log, "click ") << "released on the edge";
+}
+
+}  // namespace
+}  // namespace zav::app

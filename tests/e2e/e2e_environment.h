@@ -1,0 +1,11 @@
+#pragma once
+
+#include "x_server.h"
+
+namespace zav::e2e {
+
+// The X server of this test program.
+void SetServer(XServer& server);
+XServer& Server();
+
+}  // namespace zav::e2e

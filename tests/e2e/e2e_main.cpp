@@ -1,0 +1,24 @@
+// Each test program gets its own Xvfb; the probe's Qt connection reads that
+// server's screen.
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "e2e_environment.h"
+#include "x_server.h"
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  if (GTEST_FLAG_GET(list_tests)) {
+    return RUN_ALL_TESTS();
+  }
+  zav::e2e::XServer server;
+  zav::e2e::SetServer(server);
+  setenv("DISPLAY", server.Display().c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  QGuiApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,68 @@
+#include "x_server.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace zav::e2e {
+namespace {
+
+// Reads the display number Xvfb writes to the pipe once it accepts clients.
+std::string ReadDisplayNumber(int fd) {
+  std::string number;
+  std::array<char, 16> buffer{};
+  for (;;) {
+    const ssize_t n = read(fd, buffer.data(), buffer.size());
+    if (n <= 0) {
+      break;
+    }
+    number.append(buffer.data(), static_cast<std::size_t>(n));
+    if (number.find('\n') != std::string::npos) {
+      break;
+    }
+  }
+  return number.substr(0, number.find('\n'));
+}
+
+}  // namespace
+
+XServer::XServer() {
+  std::array<int, 2> pipeFds{};
+  if (pipe(pipeFds.data()) != 0) {
+    throw std::runtime_error("no pipe");
+  }
+  xvfb_ = std::make_unique<ChildProcess>(std::vector<std::string>{
+      "Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24",
+      "-nolisten", "tcp", "-noreset"});
+  close(pipeFds[1]);
+  const std::string number = ReadDisplayNumber(pipeFds[0]);
+  close(pipeFds[0]);
+  if (number.empty()) {
+    throw std::runtime_error("Xvfb did not start: " + xvfb_->Output());
+  }
+  display_ = ":" + number;
+}
+
+void XServer::StartWindowManager() {
+  windowManager_ = std::make_unique<ChildProcess>(
+      std::vector<std::string>{"openbox", "--sm-disable"},
+      std::vector<std::string>{DisplayVariable()});
+  // The manager has taken over once it owns the screen's WM selection.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    const std::string owner = RunAndRead({"xprop", "-display", display_, "-root",
+                                          "_NET_SUPPORTING_WM_CHECK"});
+    if (owner.find("window id") != std::string::npos) {
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  throw std::runtime_error("the window manager did not start");
+}
+
+void XServer::StopWindowManager() { windowManager_.reset(); }
+
+}  // namespace zav::e2e

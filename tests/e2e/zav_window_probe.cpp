@@ -1,0 +1,144 @@
+#include "zav_window_probe.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+#include <cstring>
+#include <regex>
+#include <stdexcept>
+#include <thread>
+
+#include "frames/jpeg_decode.h"
+
+namespace zav::e2e {
+namespace {
+
+int Field(const std::string& text, const std::string& label) {
+  std::smatch match;
+  if (!std::regex_search(text, match, std::regex(label + R"(:\s+(-?\d+))"))) {
+    throw std::runtime_error("no " + label + " in: " + text);
+  }
+  return std::stoi(match[1]);
+}
+
+bool SamePixels(const QImage& a, int top, const QImage& b) {
+  for (int row = 0; row < b.height(); ++row) {
+    if (std::memcmp(a.constScanLine(top + row) + 2 * 4, b.constScanLine(row),
+                    static_cast<std::size_t>(b.width()) * 4) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+ZavWindowProbe::ZavWindowProbe(XServer& server) : server_(server) {}
+
+const frames::FrameHolders& ZavWindowProbe::Frames() {
+  static const frames::FrameHolders holders = frames::FrameHolders::Builtin();
+  return holders;
+}
+
+void ZavWindowProbe::Start() {
+  program_ = std::make_unique<ChildProcess>(std::vector<std::string>{ZAV_PROGRAM},
+                                            std::vector<std::string>{server_.DisplayVariable()});
+  const std::string found = Xdo({"search", "--sync", "--onlyvisible", "--name", "^Tarvesk-ZAV"});
+  windowId_ = found.substr(0, found.find('\n'));
+  if (windowId_.empty()) {
+    throw std::runtime_error("no window: " + program_->Output());
+  }
+  if (!WaitUntil([this] { return FrameShown() >= 0; }, 10s)) {
+    throw std::runtime_error("no frame on screen");
+  }
+}
+
+QRect ZavWindowProbe::ClientGeometry() const {
+  const std::string info =
+      RunAndRead({"xwininfo", "-display", server_.Display(), "-id", windowId_});
+  return {Field(info, "Absolute upper-left X"), Field(info, "Absolute upper-left Y"),
+          Field(info, "Width"), Field(info, "Height")};
+}
+
+std::string ZavWindowProbe::Caption() const {
+  std::string name = Xdo({"getwindowname", windowId_});
+  return name.substr(0, name.find('\n'));
+}
+
+QImage ZavWindowProbe::GrabClient() const {
+  const QRect client = ClientGeometry();
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, client.x(), client.y(), client.width(), client.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+int ZavWindowProbe::FrameShown() const {
+  const QImage client = GrabClient();
+  if (client.width() < frames::PictureWidth + 2 || client.height() < frames::PictureHeight + 2) {
+    return -1;
+  }
+  for (int number = 1; number <= 18; ++number) {
+    if (SamePixels(client, 2, Frames().Image(number))) {
+      return number - 1;
+    }
+  }
+  return -1;
+}
+
+bool ZavWindowProbe::WaitUntil(const std::function<bool()>& done,
+                               std::chrono::milliseconds timeout) const {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return false;
+    }
+    std::this_thread::sleep_for(2ms);
+  }
+  return true;
+}
+
+int ZavWindowProbe::WaitForChange(int frame, std::chrono::milliseconds timeout) const {
+  int now = -1;
+  WaitUntil([&] {
+    now = FrameShown();
+    return now >= 0 && now != frame;
+  }, timeout);
+  return now != frame ? now : -1;
+}
+
+int ZavWindowProbe::WaitForHold(std::chrono::milliseconds calm,
+                                std::chrono::milliseconds timeout) const {
+  int held = FrameShown();
+  auto since = std::chrono::steady_clock::now();
+  const bool calmed = WaitUntil([&] {
+    const int now = FrameShown();
+    if (now != held) {
+      held = now;
+      since = std::chrono::steady_clock::now();
+    }
+    return std::chrono::steady_clock::now() - since >= calm;
+  }, timeout);
+  return calmed ? held : -1;
+}
+
+std::string ZavWindowProbe::Xdo(const std::vector<std::string>& arguments) const {
+  std::vector<std::string> command{"env", server_.DisplayVariable(), "xdotool"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return RunAndRead(command);
+}
+
+void ZavWindowProbe::MoveTo(int column, int row) const {
+  const QRect client = ClientGeometry();
+  Xdo({"mousemove", "--sync", std::to_string(client.x() + column),
+       std::to_string(client.y() + row)});
+}
+
+void ZavWindowProbe::Type(const std::string& keyName) const {
+  // Real input through XTEST to the focused window; --window would send
+  // synthetic events instead.
+  Xdo({"key", keyName});
+}
+
+}  // namespace zav::e2e

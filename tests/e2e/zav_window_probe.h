@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "child_process.h"
+#include "frames/frame_holders.h"
+#include "x_server.h"
+
+namespace zav::e2e {
+
+using namespace std::chrono_literals;
+
+// The real program on a private X server, driven with real X input through
+// xdotool and read back from the screen.
+class ZavWindowProbe {
+ public:
+  explicit ZavWindowProbe(XServer& server);
+
+  // Starts the program and waits until its window shows a frame.
+  void Start();
+  ChildProcess& Program() { return *program_; }
+
+  std::string WindowId() const { return windowId_; }
+  QRect ClientGeometry() const;  // on the root window
+  std::string Caption() const;
+
+  // What the client area shows now, and which frame (0..17) its pixels
+  // (2, 2) to (1001, 371) equal exactly; -1 for none.
+  QImage GrabClient() const;
+  int FrameShown() const;
+
+  // Polls the screen until `done` holds or `timeout` passes.
+  bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) const;
+  // Waits for a frame different from `frame` and returns it (-1 on timeout).
+  int WaitForChange(int frame, std::chrono::milliseconds timeout = 5s) const;
+  // Waits until the same frame has stayed for `calm`; returns it.
+  int WaitForHold(std::chrono::milliseconds calm = 400ms,
+                  std::chrono::milliseconds timeout = 5s) const;
+
+  // xdotool with the given arguments on this server.
+  std::string Xdo(const std::vector<std::string>& arguments) const;
+  // Moves the pointer to a client pixel of the window.
+  void MoveTo(int column, int row) const;
+  void Type(const std::string& keyName) const;  // an xdotool key name
+
+  static const frames::FrameHolders& Frames();
+
+ private:
+  XServer& server_;
+  std::unique_ptr<ChildProcess> program_;
+  std::string windowId_;
+};
+
+}  // namespace zav::e2e
