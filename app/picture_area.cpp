@@ -39,7 +39,9 @@ PictureArea::PictureArea(QWidget* parent, PictureInput& input)
 
 void PictureArea::SetPicture(const QImage& picture) {
   picture_ = picture;
-  update(contentsRect());
+  // At once, not at the next event-pump pass: the frame must be on screen
+  // during the pause that follows it, which is when the operator reacts.
+  repaint(contentsRect());
 }
 
 bool PictureArea::InInnerArea(int column, int row) {
