@@ -17,12 +17,14 @@ std::int64_t CountingPasses(float pauseCount) {
 void SpinCountingPasses(std::int64_t passes) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
-  for (std::int64_t i = 1; i <= passes; ++i) {
-    const Clock::time_point deadline = start + i * CountingPassDuration;
-    // The clock read has side effects the optimiser must keep, so the pass
-    // really runs.
-    while (Clock::now() < deadline) {
-    }
+  // A pass is over when its deadline on the steady clock has gone by, so the
+  // passes made so far follow from the time alone. That keeps the total
+  // exact where one turn of this loop takes longer than a pass (an
+  // unoptimised or sanitized build), and the clock read, a call with side
+  // effects, keeps the optimiser from dropping the loop.
+  std::int64_t made = 0;
+  while (made < passes) {
+    made = (Clock::now() - start) / CountingPassDuration;
   }
 }
 

@@ -17,8 +17,9 @@ inline constexpr std::chrono::nanoseconds CountingPassDuration{100};
 // never end, so it must not reach Pause.
 std::int64_t CountingPasses(float pauseCount);
 
-// Busy-waits `passes` counting passes. Each pass ends on its own deadline on
-// the steady clock, so the total stays exact even when a pass is interrupted.
+// Busy-waits `passes` counting passes of CountingPassDuration each, ending
+// on the steady clock, so the total stays exact even when the thread is
+// interrupted or a turn of the loop is slow.
 void SpinCountingPasses(std::int64_t passes);
 
 // The pause after each frame: the counting passes, then one event-pump pass.

@@ -1,0 +1,84 @@
+// Frames a second with no pause, through the program's own paint path: the
+// picture area on a real X server (run under Xvfb), one pass of the loop
+// per frame. Also checks that every frame is painted exactly once.
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include "app/picture_area.h"
+#include "engine/command.h"
+#include "engine/loop_pass.h"
+#include "frames/frame_table.h"
+
+namespace {
+
+class NoInput : public zav::app::PictureInput {
+ public:
+  void CharacterTyped(int) override {}
+  void PointerMoved(int, int) override {}
+  void Clicked() override {}
+  void DoubleClicked() override {}
+};
+
+// Counts the paints of the area.
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint ? 1 : 0;
+    return false;
+  }
+  long paints = 0;
+};
+
+class Viewer : public zav::engine::LoopDriver, public zav::frames::FrameDisplay {
+ public:
+  Viewer() : area(&window, input) {
+    window.setFixedSize(1004, 373);
+    window.show();
+    while (!window.windowHandle()->isExposed()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    zav::frames::LoadFrames(table, holders, *this);
+    area.installEventFilter(&counter);
+  }
+  void ShowFrame(int index) override { zav::frames::ShowFrame(table, index, *this); }
+  void ShowPicture(const QImage& picture) override { area.SetPicture(picture); }
+  void PumpEvents() override { QCoreApplication::processEvents(); }
+
+  NoInput input;
+  QWidget window;
+  zav::app::PictureArea area;
+  zav::frames::FrameHolders holders = zav::frames::FrameHolders::Builtin();
+  zav::frames::FrameTable table;
+  PaintCounter counter;
+};
+
+void BM_FramesWithNoPause(benchmark::State& state) {
+  Viewer viewer;
+  zav::engine::MotionState motion;
+  motion.Command = zav::engine::CmdRun;
+  motion.PauseCount = 0.0F;
+  long passes = 0;
+  for (auto _ : state) {
+    zav::engine::RunPass(motion, viewer);
+    ++passes;
+  }
+  state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(passes),
+                                                      benchmark::Counter::kIsRate);
+  state.counters["paints_per_frame"] =
+      static_cast<double>(viewer.counter.paints) / static_cast<double>(passes);
+}
+BENCHMARK(BM_FramesWithNoPause)->UseRealTime()->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
