@@ -55,7 +55,7 @@ inline constexpr PistonRows SectionBandRows{134, 141};
 inline constexpr double TickMarksU[] = {-36.0, -26.0, 220.0, 292.0, 300.0};
 inline constexpr double TickMarkWidth = 3.0;
 
-// The spec coordinates of the top edge of a row and the bottom edge of one.
+// In pixel-centre coordinates, the top edge of a row and the bottom edge of one.
 constexpr double TopEdge(int row) { return row - 0.5; }
 constexpr double BottomEdge(int row) { return row + 0.5; }
 
@@ -78,7 +78,7 @@ QPainterPath PistonSlot();
 // groove and the crown corner.
 QPainterPath PistonBarrel();
 
-// Maps the piston's own coordinates into spec picture coordinates for the
+// Maps the piston's own coordinates into pixel-centre picture coordinates for the
 // piston of one side with its pin at pinX.
 QTransform PistonPlacement(Side side, double pinX);
 

@@ -102,8 +102,8 @@ TEST(Kinematics, PistonPinStepsFromOuterToInnerDeadCentre) {
   constexpr double StepPx = 0.25;
   for (int k = 0; k < 9; ++k) {
     SCOPED_TRACE("frame " + std::to_string(k) + " to " + std::to_string(k + 1));
-    const double left =
-        PistonPin(Side::Left, CrankAngleDeg(k + 1)).x() - PistonPin(Side::Left, CrankAngleDeg(k)).x();
+    const double left = PistonPin(Side::Left, CrankAngleDeg(k + 1)).x() -
+                        PistonPin(Side::Left, CrankAngleDeg(k)).x();
     const double right = PistonPin(Side::Right, CrankAngleDeg(k)).x() -
                          PistonPin(Side::Right, CrankAngleDeg(k + 1)).x();
     EXPECT_NEAR(left, Steps[k], StepPx);

@@ -133,9 +133,10 @@ TEST(PistonPlaces, FramesKAnd18MinusKShowThePistonsInTheSamePlaces) {
     const PistonPlaces& row = Places[static_cast<std::size_t>(k)];
     EXPECT_NEAR(RingCentre(a, row.leftPinX).x(), RingCentre(b, row.leftPinX).x(), 0.3);
     EXPECT_NEAR(RingCentre(a, row.rightPinX).x(), RingCentre(b, row.rightPinX).x(), 0.3);
+    const auto column = [](double x) { return static_cast<int>(x); };
     const int spans[2][2] = {
-        {static_cast<int>(row.leftPinX + BarrelFromU), static_cast<int>(row.leftPinX + CrownToU)},
-        {static_cast<int>(row.rightPinX - CrownToU), static_cast<int>(row.rightPinX - BarrelFromU)}};
+        {column(row.leftPinX + BarrelFromU), column(row.leftPinX + CrownToU)},
+        {column(row.rightPinX - CrownToU), column(row.rightPinX - BarrelFromU)}};
     int differing = 0;
     for (const auto& span : spans) {
       for (int y = 134; y <= 277; ++y) {

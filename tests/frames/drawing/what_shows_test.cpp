@@ -51,8 +51,8 @@ constexpr std::array<FrameShows, 18> Table{{
     {12, {B, 198, 300}, {A, 700, 800}, A, B, Ports::Covered},
     {13, {B, 199, 315}, {A, 687, 800}, A, B, Ports::Covered},
     {14, {B, 199, 315}, {A, 687, 800}, A, B, Ports::Covered},
-    // The left counterweight of frame 15 is that of frame 3 reflected about
-    // the axis, so it ends at x 313 as there (318 was read for it before).
+    // Frame 15 shows the left counterweight of frame 3 reflected about the
+    // axis, so it spans the same columns.
     {15, {B, 213, 313}, {A, 687, 787}, A, B, Ports::Partly},
     {16, {B, 241, 315}, {A, 687, 759}, N, N, Ports::Partly},
     {17, {B, 270, 315}, {A, 687, 730}, N, N, Ports::Uncovered},
