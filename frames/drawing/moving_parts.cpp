@@ -23,8 +23,10 @@ constexpr double PinRingOuterRadius = 20.0;
 constexpr double PinBoreRadius = 11.2;
 
 // The counterweights show only from this far beyond the outer edges of the
-// housing walls: at the dead centres the arc ends come 1.6 px past the walls
-// (a 111 degree arc of radius 100 about the axis), and nothing shows there.
+// housing walls, as in the measured pictures: at the dead centres the ends of
+// their 111 degree arcs come 1.7 px past the top wall and 2.1 px past the
+// bottom one (the axis lies below the middle of the housing), so nothing of
+// them shows there but a sliver a tenth of a pixel deep.
 constexpr double CounterweightWallClearance = 2.0;
 
 constexpr double FlapWidth = 2.0;
