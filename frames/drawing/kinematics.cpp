@@ -3,12 +3,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "frames/drawing/scene_geometry.h"
-
 namespace zav::frames::drawing {
 namespace {
 
 double Radians(double deg) { return deg * std::numbers::pi / 180.0; }
+
+double Degrees(double rad) { return rad * 180.0 / std::numbers::pi; }
 
 // Distance along the axis from crank pin to piston pin.
 double RodReach(double thetaDeg) {
@@ -20,22 +20,36 @@ double RodReach(double thetaDeg) {
 
 double CrankAngleDeg(int k) { return 20.0 * k; }
 
-QPointF LeftCrankPin(double thetaDeg) {
+QPointF PointImage(QPointF p) { return 2.0 * CrankSymmetryCentre - p; }
+
+QPointF CrankCentre(Side side) {
+  return {side == Side::Left ? LeftCrankCentreX : RightCrankCentreX, AxisY};
+}
+
+QPointF CrankPin(Side side, double thetaDeg) {
   const double t = Radians(thetaDeg);
-  return {LeftCrankCentreX - CrankRadius * std::cos(t), AxisY + CrankRadius * std::sin(t)};
+  const QPointF left{LeftCrankCentreX - CrankRadius * std::cos(t),
+                     AxisY + CrankRadius * std::sin(t)};
+  return side == Side::Left ? left : PointImage(left);
 }
 
-QPointF RightCrankPin(double thetaDeg) {
-  const double t = Radians(thetaDeg);
-  return {RightCrankCentreX + CrankRadius * std::cos(t), AxisY - CrankRadius * std::sin(t)};
+QPointF PistonPin(Side side, double thetaDeg) {
+  const double x = CrankPin(side, thetaDeg).x() - TowardMiddle(side) * RodReach(thetaDeg);
+  return {x, AxisY};
 }
 
-QPointF LeftPistonPin(double thetaDeg) {
-  return {LeftCrankPin(thetaDeg).x() - RodReach(thetaDeg), AxisY};
+double RodInclinationDeg(double thetaDeg) {
+  return Degrees(std::asin(CrankRadius * std::sin(Radians(thetaDeg)) / RodLength));
 }
 
-QPointF RightPistonPin(double thetaDeg) {
-  return {RightCrankPin(thetaDeg).x() + RodReach(thetaDeg), AxisY};
+double CrownX(Side side, double thetaDeg) {
+  return PistonPin(side, thetaDeg).x() + TowardMiddle(side) * PinToCrown;
 }
+
+double CrownGap(double thetaDeg) {
+  return CrownX(Side::Right, thetaDeg) - CrownX(Side::Left, thetaDeg);
+}
+
+double TowardMiddle(Side side) { return side == Side::Left ? 1.0 : -1.0; }
 
 }  // namespace zav::frames::drawing

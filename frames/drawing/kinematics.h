@@ -2,20 +2,53 @@
 
 #include <QPointF>
 
+#include "frames/drawing/scene_geometry.h"
+
 namespace zav::frames::drawing {
+
+// The two crank mechanisms. Positions are picture coordinates of pixel
+// centres (x the column, y the row); angles are in degrees.
+enum class Side { Left, Right };
 
 inline constexpr double CrankRadius = 44.7;
 inline constexpr double RodLength = 116.3;
 inline constexpr double LeftCrankCentreX = 256.8;
 inline constexpr double RightCrankCentreX = 743.4;
 
+// The right crank mechanism is the point image of the left one through this
+// centre, so both crankshafts turn the same way.
+inline constexpr QPointF CrankSymmetryCentre{(LeftCrankCentreX + RightCrankCentreX) / 2.0,
+                                             AxisY};
+
 // Crank angle of frame k in degrees after outer dead centre.
 double CrankAngleDeg(int k);
 
-// Places of the crank pins and piston pins for a crank angle in degrees.
-QPointF LeftCrankPin(double thetaDeg);
-QPointF RightCrankPin(double thetaDeg);
-QPointF LeftPistonPin(double thetaDeg);
-QPointF RightPistonPin(double thetaDeg);
+// The image of p under the point symmetry through CrankSymmetryCentre.
+QPointF PointImage(QPointF p);
+
+QPointF CrankCentre(Side side);
+
+// Crank-pin centre at crank angle theta; both crankshafts turn
+// counterclockwise on the screen as theta grows.
+QPointF CrankPin(Side side, double thetaDeg);
+
+// Piston-pin centre, always on the axis.
+QPointF PistonPin(Side side, double thetaDeg);
+
+// Inclination of both rods to the axis: positive while the left big end lies
+// below the axis (0 < theta < 180), at most asin(CrankRadius / RodLength).
+double RodInclinationDeg(double thetaDeg);
+
+// Offset of the crown (the inner edge of the crown face) from the piston pin,
+// toward the middle of the engine.
+inline constexpr double PinToCrown = 306.5;
+
+// x of the crown of each piston, and the gap between the two crowns.
+double CrownX(Side side, double thetaDeg);
+double CrownGap(double thetaDeg);
+
+// +1 for the left piston, whose offsets toward the middle run to the right;
+// -1 for the right one.
+double TowardMiddle(Side side);
 
 }  // namespace zav::frames::drawing

@@ -1,49 +1,124 @@
 #include "frames/drawing/moving_parts.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
+#include "frames/drawing/counterweight_outline.h"
+#include "frames/drawing/flap_table.h"
 #include "frames/drawing/kinematics.h"
+#include "frames/drawing/piston_outline.h"
+#include "frames/drawing/piston_painting.h"
+#include "frames/drawing/rod_outline.h"
 #include "frames/drawing/scene_geometry.h"
+#include "frames/jpeg_decode.h"
 
 namespace zav::frames::drawing {
 namespace {
 
-constexpr double PistonBack = 40.0;
-constexpr double PistonFront = 306.5;
+constexpr Side BothSides[] = {Side::Left, Side::Right};
 
-void PaintDisc(QPainter& painter, QPointF centre, double radius, const QColor& colour) {
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(colour);
-  painter.drawEllipse(centre, radius, radius);
+constexpr double JournalRadius = 35.0;
+constexpr double CrankPinRadius = 30.0;
+constexpr double PinRingOuterRadius = 20.0;
+constexpr double PinBoreRadius = 11.2;
+
+// The counterweights show only from this far beyond the outer edges of the
+// housing walls, as in the measured pictures: at the dead centres the ends of
+// their 111 degree arcs come 1.7 px past the top wall and 2.1 px past the
+// bottom one (the axis lies below the middle of the housing), so nothing of
+// them shows there but a sliver a tenth of a pixel deep.
+constexpr double CounterweightWallClearance = 2.0;
+
+constexpr double FlapWidth = 2.0;
+const QColor FlapDarkRed{130, 0, 0, 220};
+
+// Kinematics give pixel centres; the painter counts from pixel corners.
+// Every painting function here works in pixel-centre coordinates.
+class PixelCentres {
+ public:
+  explicit PixelCentres(QPainter& painter) : painter_(painter) {
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.translate(0.5, 0.5);
+    painter_.setPen(Qt::NoPen);
+  }
+  ~PixelCentres() { painter_.restore(); }
+  PixelCentres(const PixelCentres&) = delete;
+  PixelCentres& operator=(const PixelCentres&) = delete;
+
+ private:
+  QPainter& painter_;
+};
+
+// Where a counterweight may show: above and below the housing.
+QPainterPath BeyondTheWalls() {
+  const double top = HousingTop - 0.5 - CounterweightWallClearance;
+  const double bottom = HousingBottom + 0.5 + CounterweightWallClearance;
+  QPainterPath beyond;
+  beyond.addRect(QRectF(QPointF(0.0, 0.0), QPointF(PictureWidth, top)));
+  beyond.addRect(QRectF(QPointF(0.0, bottom), QPointF(PictureWidth, PictureHeight)));
+  return beyond;
+}
+
+QPainterPath Disc(QPointF centre, double radius) {
+  QPainterPath disc;
+  disc.addEllipse(centre, radius, radius);
+  return disc;
+}
+
+void PaintFlap(QPainter& painter, const FlapLine& flap) {
+  painter.setPen(QPen(FlapDarkRed, FlapWidth, Qt::SolidLine, Qt::FlatCap));
+  painter.drawLine(flap.hinge, flap.end);
 }
 
 }  // namespace
 
-void PaintCounterweights(QPainter& /*painter*/, int /*k*/) {}
-
-void PaintFlaps(QPainter& /*painter*/, int /*k*/) {}
-
-void PaintPistons(QPainter& painter, int k) {
-  const double theta = CrankAngleDeg(k);
-  const double left = LeftPistonPin(theta).x();
-  const double right = RightPistonPin(theta).x();
-  painter.fillRect(QRectF(left - PistonBack, BoreTop, PistonBack + PistonFront,
-                          BoreBottom - BoreTop + 1),
-                   White);
-  painter.fillRect(QRectF(right - PistonFront, BoreTop, PistonBack + PistonFront,
-                          BoreBottom - BoreTop + 1),
-                   White);
+void PaintCounterweights(QPainter& painter, int k) {
+  const PixelCentres centres(painter);
+  for (const Side side : BothSides) {
+    QPainterPath weight;
+    weight.addPolygon(CounterweightOutline(CrankCentre(side), CrankPin(side, CrankAngleDeg(k))));
+    painter.fillPath(weight.intersected(BeyondTheWalls()), Blue);
+  }
 }
 
-void PaintJournals(QPainter& /*painter*/, int /*k*/) {}
+void PaintFlaps(QPainter& painter, int k) {
+  const PixelCentres centres(painter);
+  for (const Side side : BothSides) {
+    PaintFlap(painter, UpperFlap(side, k));
+    PaintFlap(painter, LowerFlap(side, k));
+  }
+}
+
+void PaintPistons(QPainter& painter, int k) {
+  const PixelCentres centres(painter);
+  for (const Side side : BothSides) {
+    PaintPiston(painter, side, PistonPin(side, CrankAngleDeg(k)).x());
+  }
+}
+
+// The journal shows only through the slot of its piston.
+void PaintJournals(QPainter& painter, int k) {
+  const PixelCentres centres(painter);
+  for (const Side side : BothSides) {
+    const QTransform piston = PistonPlacement(side, PistonPin(side, CrankAngleDeg(k)).x());
+    const QPainterPath slot = piston.map(PistonSlot());
+    painter.fillPath(Disc(CrankCentre(side), JournalRadius).intersected(slot), Blue);
+  }
+}
 
 void PaintRodsAndPins(QPainter& painter, int k) {
+  const PixelCentres centres(painter);
   const double theta = CrankAngleDeg(k);
-  painter.setRenderHint(QPainter::Antialiasing);
-  PaintDisc(painter, LeftCrankPin(theta), 30.0, Blue);
-  PaintDisc(painter, RightCrankPin(theta), 30.0, Blue);
-  PaintDisc(painter, LeftPistonPin(theta), 20.0, Red);
-  PaintDisc(painter, RightPistonPin(theta), 20.0, Red);
+  for (const Side side : BothSides) {
+    const QPointF pistonPin = PistonPin(side, theta);
+    const QPointF crankPin = CrankPin(side, theta);
+    painter.fillPath(RodOutline(pistonPin, crankPin), Orange);
+    painter.fillPath(Disc(crankPin, CrankPinRadius), Blue);
+    painter.fillPath(Disc(pistonPin, PinRingOuterRadius).subtracted(Disc(pistonPin, PinBoreRadius)),
+                     Red);
+    painter.fillPath(Disc(pistonPin, PinBoreRadius), LightGreen);
+  }
 }
 
 }  // namespace zav::frames::drawing

@@ -1,0 +1,67 @@
+#include "frames/drawing/counterweight_outline.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace zav::frames::drawing {
+namespace {
+
+constexpr double DegreesPerStep = 1.0;
+
+double Radians(double deg) { return deg * std::numbers::pi / 180.0; }
+
+// A point of the plane given in the counterweight's own frame: along is
+// measured away from the crank pin, across at right angles to it.
+struct Frame {
+  QPointF centre;
+  QPointF along;
+  QPointF across;
+
+  QPointF At(double radius, double angleDeg) const {
+    const double a = Radians(angleDeg);
+    return centre + radius * (std::cos(a) * along + std::sin(a) * across);
+  }
+};
+
+Frame FrameOf(QPointF crankCentre, QPointF crankPin) {
+  const QPointF d = crankCentre - crankPin;
+  const QPointF along = d / std::hypot(d.x(), d.y());
+  return {crankCentre, along, QPointF(-along.y(), along.x())};
+}
+
+double HalfSpan() { return CounterweightSpanDeg / 2.0; }
+
+// Angle at the centre between an arc end and the point where its flank
+// touches the flank circle (the flank is at right angles to that radius).
+double TouchAngle() {
+  return HalfSpan() + std::acos(CounterweightFlankCircle / CounterweightRadius) * 180.0 /
+                          std::numbers::pi;
+}
+
+// Appends the arc from one angle to a larger one, both ends included.
+void AppendArc(QPolygonF& outline, const Frame& f, double radius, double fromDeg, double toDeg) {
+  const int steps = static_cast<int>(std::ceil((toDeg - fromDeg) / DegreesPerStep));
+  for (int i = 0; i <= steps; ++i) {
+    outline << f.At(radius, fromDeg + (toDeg - fromDeg) * i / steps);
+  }
+}
+
+}  // namespace
+
+CounterweightShape Counterweight(QPointF crankCentre, QPointF crankPin) {
+  const Frame f = FrameOf(crankCentre, crankPin);
+  return {crankCentre,
+          {f.At(CounterweightRadius, -HalfSpan()), f.At(CounterweightRadius, HalfSpan())},
+          {f.At(CounterweightFlankCircle, -TouchAngle()),
+           f.At(CounterweightFlankCircle, TouchAngle())}};
+}
+
+QPolygonF CounterweightOutline(QPointF crankCentre, QPointF crankPin) {
+  const Frame f = FrameOf(crankCentre, crankPin);
+  QPolygonF outline;
+  AppendArc(outline, f, CounterweightRadius, -HalfSpan(), HalfSpan());
+  AppendArc(outline, f, CounterweightFlankCircle, TouchAngle(), 360.0 - TouchAngle());
+  return outline;
+}
+
+}  // namespace zav::frames::drawing

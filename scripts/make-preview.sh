@@ -1,0 +1,17 @@
+#!/bin/sh
+# Makes docs/frames.gif, an animated preview of the eighteen frames at half
+# size, one crank revolution in the forward order, from the drawing tool's
+# lossless output. Run it after a build (it uses build/ unless given the
+# tool's path); it needs ImageMagick's convert.
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+tool=${1:-"$root/build/frames/drawing/zav-draw-frames"}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$tool" "$work" --png
+# 8 hundredths of a second per frame: about 1.4 s for a revolution.
+convert -delay 8 -loop 0 "$work"/frame-*.png -resize 50% -layers Optimize \
+  "$root/docs/frames.gif"
+echo "wrote $root/docs/frames.gif"
