@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <future>
 
 #include "app/display_check.h"
 #include "app/run_time_error_report.h"
@@ -9,11 +10,14 @@
 #include "frames/frame_holders.h"
 
 int main(int argc, char** argv) {
+  // The pictures decode while Qt starts; the window gets them when it is made.
+  std::future<zav::frames::FrameHolders> holders =
+      std::async(std::launch::async, zav::frames::FrameHolders::Builtin);
   zav::app::GuardDisplayConnection();
   QApplication application(argc, argv);
   zav::app::EndDisplayGuard();
   try {
-    zav::app::ZAV window(zav::frames::FrameHolders::Builtin());
+    zav::app::ZAV window(holders.get());
     window.ShowCentred();
     return QApplication::exec();
   } catch (const zav::engine::RunTimeError& error) {

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstdlib>
+#include <future>
 #include <new>
 
 #include "frames/builtin_pictures.h"
@@ -13,6 +14,7 @@ namespace {
 
 // Huge pages halve the page faults of the first touch of the pixels.
 constexpr std::size_t HugePage = std::size_t{2} << 20U;
+constexpr std::size_t DecodingThreads = 2;
 
 unsigned char* AllocateBlock(std::size_t bytes) {
   const std::size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
@@ -33,11 +35,20 @@ void FrameHolders::BlockDeleter::operator()(unsigned char* block) const {
 
 FrameHolders::FrameHolders(const PictureFiles& files)
     : block_(AllocateBlock(PictureBytes * engine::FrameCount)) {
-  JpegDecoder decoder;
+  // Two decoders take every other picture each: the start waits for the
+  // slower half only. Both are done before the constructor returns, and an
+  // error in either is raised here.
+  auto decodeEvery = [this, &files](std::size_t first) {
+    JpegDecoder decoder;
+    for (std::size_t k = first; k < files.size(); k += DecodingThreads) {
+      decoder.Decode(files[k], {block_.get() + k * PictureBytes, PictureBytes});
+    }
+  };
+  std::future<void> other = std::async(std::launch::async, decodeEvery, 1);
+  decodeEvery(0);
+  other.get();
   for (std::size_t k = 0; k < images_.size(); ++k) {
-    unsigned char* pixels = block_.get() + k * PictureBytes;
-    decoder.Decode(files[k], {pixels, PictureBytes});
-    images_[k] = QImage(pixels, PictureWidth, PictureHeight,
+    images_[k] = QImage(block_.get() + k * PictureBytes, PictureWidth, PictureHeight,
                         static_cast<qsizetype>(PictureStride), QImage::Format_RGB32);
   }
 }

@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no first frame: %s\n", program.Output().c_str());
         return 1;
       }
-      std::this_thread::sleep_for(200us);
+      std::this_thread::sleep_for(1ms);
     }
     startMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     std::this_thread::sleep_for(1500ms);
