@@ -53,6 +53,9 @@ void PictureArea::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   if (!picture_.isNull()) {
     QPainter painter(this);
+    // On a screen scaled above 96 dpi the picture is enlarged; smoothly,
+    // not in blocks. At scale 1 it is copied pixel for pixel either way.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(contentsRect().topLeft(), picture_);
   }
 }

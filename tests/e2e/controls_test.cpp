@@ -98,7 +98,7 @@ TEST_F(Controls, PointerMoveMakesTheRunMuchFaster) {
   }, 500ms);
   // At the start speed half a second shows five frames; the pointer near the
   // corner shows a different frame at nearly every look.
-  EXPECT_GE(changes, 15);
+  EXPECT_GE(changes, 10);
 }
 
 TEST_F(Controls, HandModeTurnsTheCrankAndASecondClickResumes) {

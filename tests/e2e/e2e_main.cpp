@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   if (GTEST_FLAG_GET(list_tests)) {
     return RUN_ALL_TESTS();
   }
-  zav::e2e::XServer server;
+  // Wide enough for the window at twice the size.
+  zav::e2e::XServer server({2560, 1440});
   zav::e2e::SetServer(server);
   setenv("DISPLAY", server.Display().c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);

@@ -14,8 +14,11 @@ namespace {
 const std::string Caption =
     "Tarvesk-ZAV 500cc Bore80 Stroke100(50+50) MaximumDimension557mm ConnRod65mm FullBalanced"
     "               Use: ./,+* mouse             ESC to Quit";
-// The client area centred on the 1280 x 1024 screen.
-constexpr QPoint CentredClient{(1280 - 1004) / 2, (1024 - 373) / 2};
+// Where the client area's corner lies when it is centred on the screen.
+QPoint CentredClient(QSize client = {1004, 373}) {
+  const QSize screen = Server().ScreenSize();
+  return {(screen.width() - client.width()) / 2, (screen.height() - client.height()) / 2};
+}
 
 // Frames seen while polling for `span`, each change recorded once.
 std::vector<int> WatchRun(const ZavWindowProbe& probe, std::chrono::milliseconds span) {
@@ -59,7 +62,7 @@ TEST_F(WindowWithoutManager, OpensCentredWithCaptionAndShowsAFramePixelForPixel)
   probe.Start();  // waits until the client shows one of the frames exactly
   ExpectTheLayout(probe);
   const QRect client = probe.ClientGeometry();
-  EXPECT_LE((client.topLeft() - CentredClient).manhattanLength(), 1);
+  EXPECT_LE((client.topLeft() - CentredClient()).manhattanLength(), 1);
 }
 
 TEST_F(WindowWithoutManager, RunsForwardFrameByFrameAtAboutTenASecond) {
@@ -79,6 +82,57 @@ TEST_F(WindowWithoutManager, EscapeEndsTheProgramAndTheWindowGoes) {
   EXPECT_EQ(probe.Xdo({"search", "--onlyvisible", "--name", "^Tarvesk-ZAV"}), "");
 }
 
+// Mean difference per channel between a 2x2-averaged enlargement and a frame.
+double DifferenceFromHalved(const QImage& large, QPoint origin, const QImage& frame) {
+  double sum = 0;
+  for (int y = 0; y < frame.height(); y += 7) {
+    for (int x = 0; x < frame.width(); x += 7) {
+      int r = 0;
+      int g = 0;
+      for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+        const QRgb p = large.pixel(origin + 2 * QPoint(x, y) + d);
+        r += qRed(p);
+        g += qGreen(p);
+      }
+      sum += std::abs(r / 4 - qRed(frame.pixel(x, y))) + std::abs(g / 4 - qGreen(frame.pixel(x, y)));
+    }
+  }
+  return sum / (2.0 * (frame.height() / 7 + 1) * (frame.width() / 7 + 1));
+}
+
+TEST_F(WindowWithoutManager, AtTwiceTheScaleKeepsItsLayoutAndEnlargesThePictureSmoothly) {
+  probe.Start({"QT_SCALE_FACTOR=2"}, false);
+  const QRect client = probe.ClientGeometry();
+  ASSERT_EQ(client.size(), QSize(2008, 746));
+  EXPECT_LE((client.topLeft() - CentredClient({2008, 746})).manhattanLength(), 1);
+  QImage shown;
+  int frame = -1;
+  // The picture is one of the frames, enlarged: its 2x2 averages match.
+  ASSERT_TRUE(probe.WaitUntil([&] {
+    shown = probe.GrabClient();
+    for (int number = 1; number <= 18 && frame < 0; ++number) {
+      if (DifferenceFromHalved(shown, {4, 4}, ZavWindowProbe::Frames().Image(number)) < 4.0) {
+        frame = number - 1;
+      }
+    }
+    return frame >= 0;
+  }, 10s));
+  // Smooth, not in blocks: enlarged pixel by pixel, every 2x2 block would be
+  // of one colour.
+  int blended = 0;
+  for (int y = 4; y < 744; y += 2) {
+    for (int x = 4; x < 2004; x += 2) {
+      blended += shown.pixel(x, y) != shown.pixel(x + 1, y + 1) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(blended, 2000);
+  // The 2-pixel edge becomes 4 crisp device pixels: two of each colour.
+  for (int y = 8; y < 740; ++y) {
+    ASSERT_EQ(shown.pixel(0, y), shown.pixel(1, y)) << "row " << y;
+    ASSERT_EQ(shown.pixel(2, y), shown.pixel(3, y)) << "row " << y;
+  }
+}
+
 class WindowWithManager : public testing::Test {
  protected:
   void SetUp() override { Server().StartWindowManager(); }
@@ -91,8 +145,8 @@ TEST_F(WindowWithManager, OpensCentredWithCaptionAndRuns) {
   ExpectTheLayout(probe);
   // The manager adds a caption bar above the client area.
   const QRect client = probe.ClientGeometry();
-  EXPECT_LE(std::abs(client.x() - CentredClient.x()), 8);
-  EXPECT_LE(std::abs(client.y() - CentredClient.y()), 40);
+  EXPECT_LE(std::abs(client.x() - CentredClient().x()), 8);
+  EXPECT_LE(std::abs(client.y() - CentredClient().y()), 40);
   ExpectForwardByOne(WatchRun(probe, 600ms));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include <memory>
 #include <string>
 
@@ -7,10 +9,11 @@
 
 namespace zav::e2e {
 
-// A private Xvfb of 1280 x 1024 x 24, optionally with a window manager.
+// A private Xvfb with one 24-bit screen, optionally with a window manager.
 class XServer {
  public:
-  XServer();
+  explicit XServer(QSize screen = {1280, 1024});
+  QSize ScreenSize() const { return screen_; }
   const std::string& Display() const { return display_; }
   std::string DisplayVariable() const { return "DISPLAY=" + display_; }
 
@@ -21,6 +24,7 @@ class XServer {
   std::unique_ptr<ChildProcess> xvfb_;
   std::unique_ptr<ChildProcess> windowManager_;
   std::string display_;
+  QSize screen_;
 };
 
 }  // namespace zav::e2e

@@ -41,15 +41,16 @@ const frames::FrameHolders& ZavWindowProbe::Frames() {
   return holders;
 }
 
-void ZavWindowProbe::Start() {
-  program_ = std::make_unique<ChildProcess>(std::vector<std::string>{ZAV_PROGRAM},
-                                            std::vector<std::string>{server_.DisplayVariable()});
+void ZavWindowProbe::Start(const std::vector<std::string>& environment, bool waitForFrame) {
+  std::vector<std::string> variables = environment;
+  variables.push_back(server_.DisplayVariable());
+  program_ = std::make_unique<ChildProcess>(std::vector<std::string>{ZAV_PROGRAM}, variables);
   const std::string found = Xdo({"search", "--sync", "--onlyvisible", "--name", "^Tarvesk-ZAV"});
   windowId_ = found.substr(0, found.find('\n'));
   if (windowId_.empty()) {
     throw std::runtime_error("no window: " + program_->Output());
   }
-  if (!WaitUntil([this] { return FrameShown() >= 0; }, 10s)) {
+  if (waitForFrame && !WaitUntil([this] { return FrameShown() >= 0; }, 10s)) {
     throw std::runtime_error("no frame on screen");
   }
 }

@@ -22,8 +22,9 @@ class ZavWindowProbe {
  public:
   explicit ZavWindowProbe(XServer& server);
 
-  // Starts the program and waits until its window shows a frame.
-  void Start();
+  // Starts the program and waits until its window is mapped and, unless
+  // told otherwise, until it shows a frame pixel for pixel.
+  void Start(const std::vector<std::string>& environment = {}, bool waitForFrame = true);
   ChildProcess& Program() { return *program_; }
 
   std::string WindowId() const { return windowId_; }
