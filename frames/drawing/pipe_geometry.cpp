@@ -95,7 +95,8 @@ const FlaredShape& Flared() {
 }
 
 // Half width and its rate of change along the pipe, `along` px past the
-// end of the bend: constant, then widening ever faster up to the lip.
+// end of the bend: constant, then widening ever faster up to the lip, like
+// the bell of a horn.
 std::pair<double, double> FlaredHalfWidth(const Flare& flare, double along) {
   if (along <= FlareStart) {
     return {HalfWidth, 0.0};
@@ -103,7 +104,7 @@ std::pair<double, double> FlaredHalfWidth(const Flare& flare, double along) {
   const double length = flare.lipAlong - FlareStart;
   const double t = std::min((along - FlareStart) / length, 1.0);
   const double widening = flare.lipHalfWidth - HalfWidth;
-  return {HalfWidth + widening * t * t, t < 1.0 ? 2.0 * widening * t / length : 0.0};
+  return {HalfWidth + widening * t * t * t, t < 1.0 ? 3.0 * widening * t * t / length : 0.0};
 }
 
 PipeSpot OnClimb(const FlaredShape& shape, QPointF p) {

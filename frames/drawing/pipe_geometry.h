@@ -18,8 +18,9 @@ inline constexpr QPointF FlaredClimbOuterHigh{76.0, 40.0};
 inline constexpr QPointF FlaredLipOuter{78.0, 10.0};
 inline constexpr QPointF FlaredLipInner{133.0, 86.0};
 // How far along the climb, from the end of the bend, the mouth starts to
-// widen: just past the higher climb point, so that the edge still passes it.
-inline constexpr double FlareStart = 56.0;
+// widen: the higher climb point lies 55 px along, where the widening is
+// a fraction of a pixel.
+inline constexpr double FlareStart = 50.0;
 
 // The loop pipe: it leaves the left end wall, bends outward and downward
 // around the bend centre, runs straight along the bottom and climbs back

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "frames/drawing/pipe_geometry.h"
@@ -18,6 +19,8 @@ struct OutlineCase {
   double minInside;
   double maxInside;
 };
+
+void PrintTo(const OutlineCase& c, std::ostream* out) { *out << c.name; }
 
 class PipeOutlineTest : public ::testing::TestWithParam<OutlineCase> {};
 

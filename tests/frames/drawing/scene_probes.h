@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRect>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct ColourProbe {
   bool fine;
 };
 std::vector<ColourProbe> StillColourProbes();
+inline void PrintTo(const ColourProbe& probe, std::ostream* out) { *out << probe.name; }
 
 // A line across a pipe: a point on its centre line, the unit direction
 // toward the outside of the bend, its half width and its colours.
@@ -38,6 +40,7 @@ struct PipeSection {
   bool highlight;
 };
 std::vector<PipeSection> PipeSections();
+inline void PrintTo(const PipeSection& section, std::ostream* out) { *out << section.name; }
 
 // The colour across a pipe section at distance `across` from its centre
 // line (positive toward the outside of the bend): the pixel near the

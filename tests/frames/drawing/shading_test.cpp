@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "frames/drawing/housing_geometry.h"
@@ -22,6 +23,8 @@ struct InterpolateCase {
   double at;
   QColor expected;
 };
+
+void PrintTo(const InterpolateCase& c, std::ostream* out) { *out << c.name; }
 
 class InterpolateTest : public ::testing::TestWithParam<InterpolateCase> {};
 
@@ -51,6 +54,8 @@ struct PortHeightCase {
   double minHalf;
   double maxHalf;
 };
+
+void PrintTo(const PortHeightCase& c, std::ostream* out) { *out << c.name; }
 
 class PortHeightTest : public ::testing::TestWithParam<PortHeightCase> {};
 

@@ -6,6 +6,8 @@
 #include <QImage>
 
 #include <array>
+#include <ostream>
+#include <string>
 
 #include "frames/drawing/housing_geometry.h"
 #include "frames/drawing/still_scene.h"
@@ -66,6 +68,8 @@ struct PortCase {
   int maxLift;
   bool strongCrescent;
 };
+
+void PrintTo(const PortCase& c, std::ostream* out) { *out << c.name; }
 
 const std::array<PortCase, 10> PortCases{{
     {"left_top", 424, 146, 20, 255, false},
