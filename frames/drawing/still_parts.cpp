@@ -2,20 +2,40 @@
 
 #include <QPainter>
 
-#include "frames/drawing/scene_geometry.h"
+#include "frames/drawing/fitting_painter.h"
+#include "frames/drawing/housing_painter.h"
+#include "frames/drawing/pipe_layer.h"
 
 namespace zav::frames::drawing {
+namespace {
 
-void PaintPipes(QPainter& /*painter*/) {}
+// Picture coordinates name pixel centres; the painter's whole coordinates
+// are pixel corners.
+void UsePictureCoordinates(QPainter& painter) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.translate(0.5, 0.5);
+}
 
-void PaintFittings(QPainter& /*painter*/) {}
+}  // namespace
+
+void PaintPipes(QPainter& painter) { painter.drawImage(QPointF(0.0, 0.0), PipeLayer()); }
+
+void PaintFittings(QPainter& painter) {
+  painter.save();
+  UsePictureCoordinates(painter);
+  PaintDomes(painter);
+  PaintRedTube(painter);
+  painter.restore();
+}
 
 void PaintHousing(QPainter& painter) {
-  painter.fillRect(QRectF(HousingLeft, HousingTop, HousingRight - HousingLeft + 1,
-                          HousingBottom - HousingTop + 1),
-                   LightGreen);
-  painter.fillRect(QRectF(BoreLeft, BoreTop, BoreRight - BoreLeft + 1, BoreBottom - BoreTop + 1),
-                   QColor(168, 210, 102).darker(130));
+  painter.save();
+  UsePictureCoordinates(painter);
+  PaintBoreSurface(painter);
+  PaintPorts(painter);
+  PaintWalls(painter);
+  painter.restore();
 }
 
 }  // namespace zav::frames::drawing

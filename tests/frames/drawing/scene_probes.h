@@ -1,0 +1,81 @@
+#pragma once
+
+// The points of the still scene at which the tests look, shared by the
+// tests of the drawn pictures and of the decoded built-in pictures.
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zav::frames::drawing::testing {
+
+// A pixel the scene gives a colour for. `tolerance` is the largest channel
+// difference the drawing may show there (gradients and anti-aliasing);
+// `fine` marks detail a few pixels wide that JPEG coding blurs.
+struct ColourProbe {
+  std::string name;
+  QPoint at;
+  QColor expected;
+  int tolerance;
+  bool fine;
+};
+std::vector<ColourProbe> StillColourProbes();
+inline void PrintTo(const ColourProbe& probe, std::ostream* out) { *out << probe.name; }
+
+// A line across a pipe: a point on its centre line, the unit direction
+// toward the outside of the bend, its half width and its colours.
+struct PipeSection {
+  std::string name;
+  QPointF centre;
+  QPointF outward;
+  double halfWidth;
+  QColor outline;
+  QColor edge;
+  QColor middle;
+  bool highlight;
+};
+std::vector<PipeSection> PipeSections();
+inline void PrintTo(const PipeSection& section, std::ostream* out) { *out << section.name; }
+
+// The colour across a pipe section at distance `across` from its centre
+// line (positive toward the outside of the bend): the pixel near the
+// section whose centre lies closest to that distance.
+QColor AcrossPipe(const QImage& picture, const PipeSection& section, double across);
+
+// Areas that no moving part ever covers or shows through, in any frame. The
+// `wholeCells` ones consist of whole 16 x 16 cells of JPEG coding, so that
+// their coded form too is the same in every frame.
+struct StillArea {
+  std::string name;
+  QRect area;
+  bool wholeCells;
+};
+std::vector<StillArea> StillAreas();
+
+// The edges of what is drawn.
+inline constexpr int DrawnLeft = 2;
+inline constexpr int DrawnRight = 998;
+inline constexpr int DrawnTop = 8;
+inline constexpr int DrawnBottom = 362;
+
+// Pixels outside the drawn edges whose channels exceed `limit`.
+int BrightPixelsOutsideDrawing(const QImage& picture, int limit);
+
+// Gtest-safe form of a row name.
+std::string TestName(const std::string& name);
+
+// Largest difference of the red, green and blue channels.
+int ChannelDistance(const QColor& a, const QColor& b);
+
+// The pixel nearest to a point.
+QColor PixelNear(const QImage& picture, QPointF p);
+
+// Names and the given text of a colour, for failure messages.
+std::string Describe(const QColor& colour);
+
+}  // namespace zav::frames::drawing::testing
