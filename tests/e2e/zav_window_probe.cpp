@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include <cstring>
+#include <fstream>
 #include <regex>
 #include <stdexcept>
 #include <thread>
@@ -53,13 +54,31 @@ void ZavWindowProbe::Start(const std::vector<std::string>& environment, bool wai
   if (waitForFrame && !WaitUntil([this] { return FrameShown() >= 0; }, 10s)) {
     throw std::runtime_error("no frame on screen");
   }
+  framesSeen_ = waitForFrame;
 }
 
 QRect ZavWindowProbe::ClientGeometry() const {
+  // The window cannot move or resize once it shows a frame, so one look
+  // serves every later grab.
+  if (clientGeometry_.isValid() && framesSeen_) {
+    return clientGeometry_;
+  }
   const std::string info =
       RunAndRead({"xwininfo", "-display", server_.Display(), "-id", windowId_});
-  return {Field(info, "Absolute upper-left X"), Field(info, "Absolute upper-left Y"),
-          Field(info, "Width"), Field(info, "Height")};
+  clientGeometry_ = {Field(info, "Absolute upper-left X"), Field(info, "Absolute upper-left Y"),
+                     Field(info, "Width"), Field(info, "Height")};
+  return clientGeometry_;
+}
+
+long ZavWindowProbe::ResidentKb() const {
+  std::ifstream status("/proc/" + std::to_string(program_->Pid()) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) {
+      return std::stol(line.substr(6));
+    }
+  }
+  return -1;
 }
 
 std::string ZavWindowProbe::Caption() const {

@@ -29,6 +29,8 @@ class ZavWindowProbe {
 
   std::string WindowId() const { return windowId_; }
   QRect ClientGeometry() const;  // on the root window
+  // Resident memory of the running program, in kB.
+  long ResidentKb() const;
   std::string Caption() const;
 
   // What the client area shows now, and which frame (0..17) its pixels
@@ -56,6 +58,8 @@ class ZavWindowProbe {
   XServer& server_;
   std::unique_ptr<ChildProcess> program_;
   std::string windowId_;
+  mutable QRect clientGeometry_;
+  bool framesSeen_ = false;
 };
 
 }  // namespace zav::e2e
