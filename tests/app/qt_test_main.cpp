@@ -9,6 +9,8 @@
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // Qt runs threads of its own; a death test must start afresh, not fork.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   if (GTEST_FLAG_GET(list_tests)) {
     return RUN_ALL_TESTS();
   }
