@@ -24,13 +24,18 @@ start_xvfb() {
   echo "Private X server on $DISPLAY"
 }
 
+# run_suite PRESET [CTEST ARGUMENTS]
 run_suite() {
   local preset=$1
+  shift
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j"$(nproc)"
-  ctest --preset "$preset" -j2 --timeout 600
+  ctest --preset "$preset" -j2 --timeout 600 "$@"
 }
 
 start_xvfb
+# The widget tests run on the private server, not headless.
+export QT_QPA_PLATFORM=xcb
 run_suite release
-run_suite asan
+# The soak is about the optimised program over time; once is enough.
+run_suite asan --label-exclude soak
