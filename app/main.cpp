@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
   std::future<zav::frames::FrameHolders> holders =
       std::async(std::launch::async, zav::frames::FrameHolders::Builtin);
   zav::app::GuardDisplayConnection();
+  // Lets the desktop match the window to the installed desktop entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZAV_APP_ID));
   QApplication application(argc, argv);
   zav::app::EndDisplayGuard();
   try {

@@ -1,0 +1,118 @@
+// Builds the Debian package with CPack into a scratch folder and reads it
+// back with dpkg-deb: its name, what it depends on, what it holds.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "expected_install.h"
+#include "run_command.h"
+#include "scratch_folder.h"
+
+namespace zav::desktop::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto PackageTimeout = std::chrono::seconds(120);
+constexpr auto QueryTimeout = std::chrono::seconds(20);
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \n");
+  const auto last = text.find_last_not_of(" \n");
+  return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+std::string Query(const std::vector<std::string>& argv) {
+  const CommandResult result = RunCommand(argv, {}, QueryTimeout);
+  EXPECT_EQ(result.status, 0) << result.output;
+  return result.output;
+}
+
+class Package : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = std::make_unique<ScratchFolder>();
+    cpack_ = RunCommand({ZAV_CPACK, "-G", "DEB", "-B", folder_->Path().string(), "--config",
+                         std::string(ZAV_BUILD_DIR) + "/CPackConfig.cmake"},
+                        {}, PackageTimeout);
+  }
+  static void TearDownTestSuite() { folder_.reset(); }
+
+  void SetUp() override {
+    ASSERT_EQ(cpack_.status, 0) << cpack_.output;
+    ASSERT_EQ(Debs().size(), 1u) << cpack_.output;
+  }
+
+  static std::vector<fs::path> Debs() {
+    std::vector<fs::path> debs;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_->Path())) {
+      if (entry.path().extension() == ".deb") {
+        debs.push_back(entry.path());
+      }
+    }
+    return debs;
+  }
+
+  static std::string Deb() { return Debs().front().string(); }
+
+  static std::unique_ptr<ScratchFolder> folder_;
+  static CommandResult cpack_;
+};
+
+std::unique_ptr<ScratchFolder> Package::folder_;
+CommandResult Package::cpack_;
+
+TEST_F(Package, IsNamedAsDebianNamesPackages) {
+  const std::string architecture = Trimmed(Query({"dpkg", "--print-architecture"}));
+  EXPECT_EQ(fs::path(Deb()).filename().string(),
+            "zav_" + std::string(ZAV_VERSION) + "_" + architecture + ".deb");
+}
+
+// The package names in a Depends field, without their version bounds.
+std::set<std::string> DependedOn(const std::string& field) {
+  std::set<std::string> names;
+  std::istringstream entries(field);
+  for (std::string entry; std::getline(entries, entry, ',');) {
+    const std::string name = Trimmed(entry.substr(0, entry.find('(')));
+    names.insert(name);
+  }
+  return names;
+}
+
+TEST_F(Package, DependsOnTheRuntimeLibrariesAndTheX11Plugin) {
+  const std::set<std::string> depends =
+      DependedOn(Query({"dpkg-deb", "--field", Deb(), "Depends"}));
+  for (const char* name :
+       {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libturbojpeg0", "qt6-qpa-plugins"}) {
+    EXPECT_TRUE(depends.contains(name)) << name << " missing";
+  }
+}
+
+// Regular files in a `dpkg-deb --contents` listing, without the leading "./".
+std::set<std::string> RegularFiles(const std::string& listing) {
+  std::set<std::string> files;
+  std::istringstream lines(listing);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("-")) {
+      files.insert(line.substr(line.rfind(" ./") + 3));
+    }
+  }
+  return files;
+}
+
+TEST_F(Package, HoldsWhatInstallInstallsUnderUsr) {
+  std::set<std::string> expected;
+  for (const InstalledFile& file : ExpectedInstall(ZAV_APP_ID)) {
+    expected.insert("usr/" + file.path);
+  }
+  EXPECT_EQ(RegularFiles(Query({"dpkg-deb", "--contents", Deb()})), expected);
+}
+
+}  // namespace
+}  // namespace zav::desktop::testing

@@ -1,0 +1,19 @@
+#include "expected_install.h"
+
+namespace zav::desktop::testing {
+
+std::vector<InstalledFile> ExpectedInstall(std::string_view appId) {
+  const std::string id(appId);
+  std::vector<InstalledFile> files{
+      {"program", "bin/zav", 0},
+      {"desktop entry", "share/applications/" + id + ".desktop", 0},
+      {"metainfo", "share/metainfo/" + id + ".metainfo.xml", 0},
+  };
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    const std::string side = std::to_string(size) + "x" + std::to_string(size);
+    files.push_back({"icon " + side, "share/icons/hicolor/" + side + "/apps/" + id + ".png", size});
+  }
+  return files;
+}
+
+}  // namespace zav::desktop::testing

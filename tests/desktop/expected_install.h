@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zav::desktop::testing {
+
+// One file that `cmake --install` and the Debian package put in place.
+struct InstalledFile {
+  std::string name;
+  std::string path;  // under the install prefix
+  int iconSize;      // side in pixels, 0 for what is not an icon
+};
+
+// Everything installed, and nothing more: the program, its desktop entry,
+// its metainfo and its icon at each size of the icon theme.
+std::vector<InstalledFile> ExpectedInstall(std::string_view appId);
+
+}  // namespace zav::desktop::testing
