@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e_environment.h"
+#include "wait_until.h"
 #include "zav_window_probe.h"
 
 namespace zav::e2e {
@@ -20,7 +21,7 @@ constexpr QPoint CentredClient{(1280 - 1004) / 2, (1024 - 373) / 2};
 // Frames seen while polling for `span`, each change recorded once.
 std::vector<int> WatchRun(const ZavWindowProbe& probe, std::chrono::milliseconds span) {
   std::vector<int> seen{probe.FrameShown()};
-  probe.WaitUntil([&] {
+  WaitUntil([&] {
     const int now = probe.FrameShown();
     if (now >= 0 && now != seen.back()) {
       seen.push_back(now);
