@@ -2,6 +2,8 @@
 # Installs what is missing, builds, and runs every test twice: in the
 # optimised build and under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Window tests get a private X server of their own, also when DISPLAY is set.
+# Then clang-tidy over every source, and the picture decoder's fuzzer for a
+# minute on the pictures the optimised build drew.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -33,4 +35,6 @@ run_suite() {
 
 start_xvfb
 run_suite release
+scripts/clang-tidy.sh
 run_suite asan
+scripts/fuzz-decode.sh 60
