@@ -2,6 +2,8 @@
 # Installs what is missing, builds, and runs every test twice: in the
 # optimised build and under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Window tests get a private X server of their own, also when DISPLAY is set.
+# Then clang-tidy over every source, and the picture decoder's fuzzer for a
+# minute on the pictures the optimised build drew.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -37,5 +39,7 @@ start_xvfb
 # The widget tests run on the private server, not headless.
 export QT_QPA_PLATFORM=xcb
 run_suite release
+scripts/clang-tidy.sh
 # The soak is about the optimised program over time; once is enough.
 run_suite asan --label-exclude soak
+scripts/fuzz-decode.sh 60

@@ -2,6 +2,9 @@
 
 #include <QPolygonF>
 
+#include <algorithm>
+#include <iterator>
+
 #include "frames/drawing/scene_geometry.h"
 
 namespace zav::frames::drawing {
@@ -21,9 +24,7 @@ QPointF MirrorRow(QPointF p) { return {p.x(), 2.0 * BoreMiddleY - p.y()}; }
 // followed by its mirror image, as one closed shape.
 QPainterPath MirroredOutline(const QPolygonF& upper) {
   QPolygonF whole = upper;
-  for (auto it = upper.crbegin(); it != upper.crend(); ++it) {
-    whole << MirrorRow(*it);
-  }
+  std::transform(upper.crbegin(), upper.crend(), std::back_inserter(whole), MirrorRow);
   QPainterPath path;
   path.addPolygon(whole);
   path.closeSubpath();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e_environment.h"
+#include "wait_until.h"
 #include "zav_window_probe.h"
 
 namespace zav::e2e {
@@ -90,7 +91,7 @@ TEST_F(Controls, PointerMoveMakesTheRunMuchFaster) {
   probe.MoveTo(30, 30);
   int changes = 0;
   int last = probe.FrameShown();
-  probe.WaitUntil([&] {
+  WaitUntil([&] {
     const int now = probe.FrameShown();
     changes += now >= 0 && now != last ? 1 : 0;
     last = now;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e_environment.h"
+#include "wait_until.h"
 #include "zav_window_probe.h"
 
 namespace zav::e2e {
@@ -23,7 +24,7 @@ QPoint CentredClient(QSize client = {1004, 373}) {
 // Frames seen while polling for `span`, each change recorded once.
 std::vector<int> WatchRun(const ZavWindowProbe& probe, std::chrono::milliseconds span) {
   std::vector<int> seen{probe.FrameShown()};
-  probe.WaitUntil([&] {
+  WaitUntil([&] {
     const int now = probe.FrameShown();
     if (now >= 0 && now != seen.back()) {
       seen.push_back(now);
@@ -108,7 +109,7 @@ TEST_F(WindowWithoutManager, AtTwiceTheScaleKeepsItsLayoutAndEnlargesThePictureS
   QImage shown;
   int frame = -1;
   // The picture is one of the frames, enlarged: its 2x2 averages match.
-  ASSERT_TRUE(probe.WaitUntil([&] {
+  ASSERT_TRUE(WaitUntil([&] {
     shown = probe.GrabClient();
     for (int number = 1; number <= 18 && frame < 0; ++number) {
       if (DifferenceFromHalved(shown, {4, 4}, ZavWindowProbe::Frames().Image(number)) < 4.0) {

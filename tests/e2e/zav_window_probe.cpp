@@ -8,9 +8,9 @@
 #include <fstream>
 #include <regex>
 #include <stdexcept>
-#include <thread>
 
 #include "frames/jpeg_decode.h"
+#include "wait_until.h"
 
 namespace zav::e2e {
 namespace {
@@ -25,7 +25,7 @@ int Field(const std::string& text, const std::string& label) {
 
 bool SamePixels(const QImage& a, int top, const QImage& b) {
   for (int row = 0; row < b.height(); ++row) {
-    if (std::memcmp(a.constScanLine(top + row) + 2 * 4, b.constScanLine(row),
+    if (std::memcmp(a.constScanLine(top + row) + std::ptrdiff_t{2} * 4, b.constScanLine(row),
                     static_cast<std::size_t>(b.width()) * 4) != 0) {
       return false;
     }
@@ -105,18 +105,6 @@ int ZavWindowProbe::FrameShown() const {
     }
   }
   return -1;
-}
-
-bool ZavWindowProbe::WaitUntil(const std::function<bool()>& done,
-                               std::chrono::milliseconds timeout) const {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) {
-      return false;
-    }
-    std::this_thread::sleep_for(2ms);
-  }
-  return true;
 }
 
 int ZavWindowProbe::WaitForChange(int frame, std::chrono::milliseconds timeout) const {

@@ -4,7 +4,6 @@
 #include <QRect>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,8 +37,6 @@ class ZavWindowProbe {
   QImage GrabClient() const;
   int FrameShown() const;
 
-  // Polls the screen until `done` holds or `timeout` passes.
-  bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) const;
   // Waits for a frame different from `frame` and returns it (-1 on timeout).
   int WaitForChange(int frame, std::chrono::milliseconds timeout = 5s) const;
   // Waits until the same frame has stayed for `calm`; returns it.

@@ -22,11 +22,11 @@ constexpr double GapPx = 0.5 + 1e-9;
 double AsInTable(double v) { return std::round(v * 10.0) / 10.0; }
 
 struct Positions {
-  int k;
-  double leftPinX, rightPinX;
+  int k{};
+  double leftPinX{}, rightPinX{};
   QPointF leftCrankPin, rightCrankPin;
-  double inclinationDeg;
-  double leftCrownX, rightCrownX, crownGap;
+  double inclinationDeg{};
+  double leftCrownX{}, rightCrownX{}, crownGap{};
 };
 
 // The positions of the moving parts in the eighteen frames, as drawn.
