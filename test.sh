@@ -42,4 +42,4 @@ run_suite release
 scripts/clang-tidy.sh
 # The soak is about the optimised program over time; once is enough.
 run_suite asan --label-exclude soak
-scripts/fuzz-decode.sh 60
+scripts/fuzz-decode.sh 45

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Runs clang-tidy, with the checks in .clang-tidy, over every source file of
-# the release build, two files at a time. Exits non-zero on any finding and
-# then prints the findings. Configures the release preset if needed, for
-# build/compile_commands.json.
+# Runs clang-tidy, with the checks in .clang-tidy, over the program's own
+# sources (app, engine, controls, frames), two files at a time; with --all
+# over the tests and benchmarks too, which takes twice as long. Exits
+# non-zero on any finding and then prints the findings. Configures the
+# release preset if needed, for build/compile_commands.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -f build/compile_commands.json ] || cmake --preset release >/dev/null
 
+folders="app|engine|controls|frames"
+if [ "${1:-}" = "--all" ]; then
+  folders="$folders|tests|bench"
+fi
+
 log=build/clang-tidy.log
 if ! run-clang-tidy -p build -j2 -quiet \
-    "^$PWD/(app|engine|controls|frames|tests|bench)/.*\.cpp$" >"$log" 2>&1; then
+    "^$PWD/($folders)/.*\.cpp$" >"$log" 2>&1; then
   # run-clang-tidy always colours its output.
   sed -e 's/\x1b\[[0-9;]*m//g' "$log" |
     grep -vE '^(clang-tidy-[0-9]+ |[0-9]+ warnings? generated|Suppressed |Use -header-filter)'

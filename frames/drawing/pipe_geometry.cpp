@@ -28,9 +28,9 @@ PipeSpot Better(const PipeSpot& a, const PipeSpot& b) { return a.inside >= b.ins
 // `radius`, from angle `firstDeg` to `lastDeg`.
 struct Bend {
   QPointF centre;
-  double radius;
-  double firstDeg;
-  double lastDeg;
+  double radius = 0;
+  double firstDeg = 0;
+  double lastDeg = 0;
 };
 
 PipeSpot OnBend(const Bend& bend, QPointF p) {
@@ -53,8 +53,8 @@ struct Run {
 
 // The widening of one side of the mouth, ending at its lip.
 struct Flare {
-  double lipAlong;
-  double lipHalfWidth;
+  double lipAlong = 0;
+  double lipHalfWidth = 0;
 };
 
 struct FlaredShape {

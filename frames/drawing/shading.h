@@ -8,7 +8,7 @@ namespace zav::frames::drawing {
 
 // One colour of a shading, at a row, a column or a fraction of a width.
 struct ColourStop {
-  double at;
+  double at = 0;
   QColor colour;
 };
 

@@ -11,14 +11,14 @@ namespace zav::frames::drawing {
 // colour, with an optional highlight line near the centre line.
 struct TubeLook {
   QColor outline;
-  double outlineWidth;
+  double outlineWidth = 0;
   QColor edge;
   QColor centre;
   QColor highlight;
   // Offset of the highlight line's centre toward the outside of the bend,
   // px at the pipe's plain width, and the line's width; width 0 for none.
-  double highlightAcross;
-  double highlightWidth;
+  double highlightAcross = 0;
+  double highlightWidth = 0;
 };
 
 inline constexpr TubeLook FlaredPipeLook{

@@ -11,7 +11,9 @@ std::vector<InstalledFile> ExpectedInstall(std::string_view appId) {
   };
   for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
     const std::string side = std::to_string(size) + "x" + std::to_string(size);
-    files.push_back({"icon " + side, "share/icons/hicolor/" + side + "/apps/" + id + ".png", size});
+    std::string path = "share/icons/hicolor/";
+    path.append(side).append("/apps/").append(id).append(".png");
+    files.push_back({"icon " + side, path, size});
   }
   return files;
 }

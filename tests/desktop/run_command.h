@@ -7,7 +7,7 @@
 namespace zav::desktop::testing {
 
 struct CommandResult {
-  int status;          // the exit status; -1 if it did not end in time
+  int status = -1;     // the exit status; -1 if it did not end in time
   std::string output;  // stdout and stderr together
 };
 

@@ -96,10 +96,11 @@ TEST_F(Controls, PointerMoveMakesTheRunMuchFaster) {
     changes += now >= 0 && now != last ? 1 : 0;
     last = now;
     return false;
-  }, 500ms);
-  // At the start speed half a second shows five frames; the pointer near the
-  // corner shows a different frame at nearly every look.
-  EXPECT_GE(changes, 10);
+  }, 1000ms);
+  // At the start speed a second shows ten frames; the pointer near the
+  // corner shows a different frame at nearly every look, even in the slow
+  // sanitizer build on a busy machine.
+  EXPECT_GE(changes, 25);
 }
 
 TEST_F(Controls, HandModeTurnsTheCrankAndASecondClickResumes) {

@@ -98,7 +98,8 @@ double DifferenceFromHalved(const QImage& large, QPoint origin, const QImage& fr
       sum += std::abs(r / 4 - qRed(frame.pixel(x, y))) + std::abs(g / 4 - qGreen(frame.pixel(x, y)));
     }
   }
-  return sum / (2.0 * (frame.height() / 7 + 1) * (frame.width() / 7 + 1));
+  const int samples = (frame.height() / 7 + 1) * (frame.width() / 7 + 1);
+  return sum / (2.0 * samples);
 }
 
 TEST_F(WindowWithoutManager, AtTwiceTheScaleKeepsItsLayoutAndEnlargesThePictureSmoothly) {
