@@ -9,14 +9,17 @@
 #include "engine/run_time_error.h"
 #include "frames/frame_holders.h"
 
-int main(int argc, char** argv) {
+int main(int /*argc*/, char** argv) {
   // The pictures decode while Qt starts; the window gets them when it is made.
   std::future<zav::frames::FrameHolders> holders =
       std::async(std::launch::async, zav::frames::FrameHolders::Builtin);
   zav::app::GuardDisplayConnection();
   // Lets the desktop match the window to the installed desktop entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZAV_APP_ID));
-  QApplication application(argc, argv);
+  // The program takes no command line: Qt sees the program's name only, so
+  // no argument can choose its platform, plugins or style.
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
   zav::app::EndDisplayGuard();
   try {
     zav::app::ZAV window(holders.get());

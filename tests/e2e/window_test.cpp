@@ -135,6 +135,13 @@ TEST_F(WindowWithoutManager, AtTwiceTheScaleKeepsItsLayoutAndEnlargesThePictureS
   }
 }
 
+TEST_F(WindowWithoutManager, TakesNoCommandLine) {
+  // Qt's own options would move the window off the display or load plugins
+  // from elsewhere; the program passes none of them on.
+  probe.Start({}, true, {"-platform", "offscreen", "-platformpluginpath", "/nonexistent"});
+  EXPECT_EQ(probe.ClientGeometry().size(), QSize(1004, 373));
+}
+
 class WindowWithManager : public testing::Test {
  protected:
   void SetUp() override { Server().StartWindowManager(); }

@@ -42,10 +42,13 @@ const frames::FrameHolders& ZavWindowProbe::Frames() {
   return holders;
 }
 
-void ZavWindowProbe::Start(const std::vector<std::string>& environment, bool waitForFrame) {
+void ZavWindowProbe::Start(const std::vector<std::string>& environment, bool waitForFrame,
+                           const std::vector<std::string>& arguments) {
   std::vector<std::string> variables = environment;
   variables.push_back(server_.DisplayVariable());
-  program_ = std::make_unique<ChildProcess>(std::vector<std::string>{ZAV_PROGRAM}, variables);
+  std::vector<std::string> command{ZAV_PROGRAM};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  program_ = std::make_unique<ChildProcess>(command, variables);
   const std::string found = Xdo({"search", "--sync", "--onlyvisible", "--name", "^Tarvesk-ZAV"});
   windowId_ = found.substr(0, found.find('\n'));
   if (windowId_.empty()) {

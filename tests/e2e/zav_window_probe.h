@@ -23,7 +23,8 @@ class ZavWindowProbe {
 
   // Starts the program and waits until its window is mapped and, unless
   // told otherwise, until it shows a frame pixel for pixel.
-  void Start(const std::vector<std::string>& environment = {}, bool waitForFrame = true);
+  void Start(const std::vector<std::string>& environment = {}, bool waitForFrame = true,
+             const std::vector<std::string>& arguments = {});
   ChildProcess& Program() { return *program_; }
 
   std::string WindowId() const { return windowId_; }
