@@ -10,7 +10,8 @@
 #include "frames/frame_holders.h"
 
 int main(int /*argc*/, char** argv) {
-  // The pictures decode while Qt starts; the window gets them when it is made.
+  // The pictures decode while Qt starts and the window opens; the window's
+  // activation waits for them.
   std::future<zav::frames::FrameHolders> holders =
       std::async(std::launch::async, zav::frames::FrameHolders::Builtin);
   zav::app::GuardDisplayConnection();
@@ -22,7 +23,7 @@ int main(int /*argc*/, char** argv) {
   QApplication application(qtArgc, argv);
   zav::app::EndDisplayGuard();
   try {
-    zav::app::ZAV window(holders.get());
+    zav::app::ZAV window(std::move(holders));
     window.ShowCentred();
     return QApplication::exec();
   } catch (const zav::engine::RunTimeError& error) {

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <future>
+#include <optional>
+
 #include "app/picture_area.h"
 #include "controls/window_end.h"
 #include "engine/loop_driver.h"
@@ -25,7 +28,9 @@ class ZAV : public QWidget,
             public frames::FrameDisplay,
             public controls::WindowEnd {
  public:
-  explicit ZAV(frames::FrameHolders holders);
+  // The holders may still be decoding: the window shows meanwhile, and the
+  // activation waits for them before it loads the frame table.
+  explicit ZAV(std::future<frames::FrameHolders> holders);
 
   // Shows the window centred on its screen and asks for activation, which a
   // bare X server without a window manager would otherwise never give.
@@ -37,7 +42,6 @@ class ZAV : public QWidget,
   PictureArea& Picture1() { return *picture1_; }
   const engine::MotionState& State() const { return state_; }
   const frames::FrameTable& Frames() const { return frames_; }
-  const frames::FrameHolders& Holders() const { return holders_; }
 
   // PictureInput
   void CharacterTyped(int code) override;
@@ -60,7 +64,8 @@ class ZAV : public QWidget,
   void timerEvent(QTimerEvent* event) override;
 
  private:
-  frames::FrameHolders holders_;
+  std::future<frames::FrameHolders> decoding_;
+  std::optional<frames::FrameHolders> holders_;
   frames::FrameTable frames_;
   engine::MotionState state_;
   PictureArea* picture1_;
