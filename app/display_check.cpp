@@ -10,13 +10,12 @@ namespace {
 
 QtMessageHandler previousHandler = nullptr;
 
-void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void OnStartMessage(QtMsgType type, const QMessageLogContext& /*context*/,
+                    const QString& /*message*/) {
   if (type != QtFatalMsg) {
     // The platform's warnings before the fatal one would only repeat it.
     return;
   }
-  (void)context;
-  (void)message;
   const char* display = std::getenv("DISPLAY");
   std::fprintf(stderr, "zav: cannot open the display \"%s\"; start it on a running X server\n",
                display != nullptr ? display : "");

@@ -25,6 +25,13 @@ QPoint PixelUnder(const QMouseEvent* event) {
   return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))};
 }
 
+// Client pixels of the inner area, the only place moves are reported from
+// unless a button pressed there is held.
+bool InInnerArea(int column, int row) {
+  return column >= EdgeWidth && column < AreaWidth - EdgeWidth && row >= EdgeWidth &&
+         row < AreaHeight - EdgeWidth;
+}
+
 }  // namespace
 
 PictureArea::PictureArea(QWidget* parent, PictureInput& input)
@@ -42,11 +49,6 @@ void PictureArea::SetPicture(const QImage& picture) {
   // At once, not at the next event-pump pass: the frame must be on screen
   // during the pause that follows it, which is when the operator reacts.
   repaint(contentsRect());
-}
-
-bool PictureArea::InInnerArea(int column, int row) {
-  return column >= EdgeWidth && column < AreaWidth - EdgeWidth && row >= EdgeWidth &&
-         row < AreaHeight - EdgeWidth;
 }
 
 void PictureArea::paintEvent(QPaintEvent* event) {

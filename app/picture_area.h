@@ -24,11 +24,6 @@ class PictureArea : public QFrame {
   PictureArea(QWidget* parent, PictureInput& input);
 
   void SetPicture(const QImage& picture);
-  const QImage& Picture() const { return picture_; }
-
-  // Client pixels of the inner area, the only place moves are reported
-  // from unless a button pressed there is held.
-  static bool InInnerArea(int column, int row);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -41,7 +41,6 @@ class ZAV : public QWidget,
 
   PictureArea& Picture1() { return *picture1_; }
   const engine::MotionState& State() const { return state_; }
-  const frames::FrameTable& Frames() const { return frames_; }
 
   // PictureInput
   void CharacterTyped(int code) override;

@@ -8,10 +8,11 @@
 #include <cmath>
 
 #include "frames/drawing/counterweight_outline.h"
+#include "frames/drawing/crank_parts.h"
+#include "frames/drawing/disc.h"
 #include "frames/drawing/kinematics.h"
 #include "frames/drawing/piston_outline.h"
 #include "frames/drawing/piston_painting.h"
-#include "frames/drawing/rod_outline.h"
 #include "frames/drawing/scene_geometry.h"
 
 namespace zav::frames::drawing {
@@ -25,12 +26,6 @@ const QColor PistonEdge{150, 150, 145};
 constexpr double GroundCornerShare = 0.22;
 constexpr double GroundMarginShare = 1.0 / 32.0;
 
-// The radii of the pictures, which moving_parts.cpp keeps to itself.
-constexpr double JournalRadius = 35.0;
-constexpr double CrankPinRadius = 30.0;
-constexpr double PinRingOuterRadius = 20.0;
-constexpr double PinBoreRadius = 11.2;
-
 constexpr Side IconSide = Side::Left;
 
 // The square of the picture an icon shows, in picture pixels: from the back
@@ -43,12 +38,6 @@ constexpr CutOut WideCut{{218.0, 205.0}, 290.0};
 constexpr CutOut CloseCut{{205.0, 205.0}, 240.0};
 
 CutOut CutFor(int size) { return size < IconCloseUpBelow ? CloseCut : WideCut; }
-
-QPainterPath Disc(QPointF centre, double radius) {
-  QPainterPath disc;
-  disc.addEllipse(centre, radius, radius);
-  return disc;
-}
 
 // Grey along the bore walls, white along the axis: a lit cylinder.
 QLinearGradient PistonShading() {
@@ -119,14 +108,6 @@ void PaintPistonAndJournal(QPainter& painter, double pinX, int size) {
   PaintIconPiston(painter, pinX, size);
 }
 
-void PaintRodAndPins(QPainter& painter, QPointF crankPin, QPointF pistonPin) {
-  painter.fillPath(RodOutline(pistonPin, crankPin), Orange);
-  painter.fillPath(Disc(crankPin, CrankPinRadius), Blue);
-  painter.fillPath(Disc(pistonPin, PinRingOuterRadius).subtracted(Disc(pistonPin, PinBoreRadius)),
-                   Red);
-  painter.fillPath(Disc(pistonPin, PinBoreRadius), LightGreen);
-}
-
 // The whole square, before it is cut to the rounded ground.
 QImage DrawCutOut(int size) {
   QImage cut(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -144,7 +125,7 @@ QImage DrawCutOut(int size) {
   painter.setTransform(FitToBore(rows, size));
   PaintPistonAndJournal(painter, pistonPin.x(), size);
   painter.setTransform(IconPlacement(size));
-  PaintRodAndPins(painter, crankPin, pistonPin);
+  PaintRodAndPins(painter, pistonPin, crankPin);
   return cut;
 }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "frames/drawing/disc.h"
 #include "frames/drawing/fitting_geometry.h"
 #include "frames/drawing/pipe_geometry.h"
 #include "frames/drawing/scene_geometry.h"
@@ -11,12 +12,6 @@
 
 namespace zav::frames::drawing {
 namespace {
-
-QPainterPath Disc(QPointF centre, double radius) {
-  QPainterPath disc;
-  disc.addEllipse(centre, radius, radius);
-  return disc;
-}
 
 QPainterPath Rows(double top, double bottom) {
   QPainterPath rows;

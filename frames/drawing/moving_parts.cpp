@@ -4,11 +4,13 @@
 #include <QPainterPath>
 
 #include "frames/drawing/counterweight_outline.h"
+#include "frames/drawing/crank_parts.h"
+#include "frames/drawing/disc.h"
 #include "frames/drawing/flap_table.h"
 #include "frames/drawing/kinematics.h"
 #include "frames/drawing/piston_outline.h"
 #include "frames/drawing/piston_painting.h"
-#include "frames/drawing/rod_outline.h"
+#include "frames/drawing/pixel_centres.h"
 #include "frames/drawing/scene_geometry.h"
 #include "frames/jpeg_decode.h"
 
@@ -16,11 +18,6 @@ namespace zav::frames::drawing {
 namespace {
 
 constexpr Side BothSides[] = {Side::Left, Side::Right};
-
-constexpr double JournalRadius = 35.0;
-constexpr double CrankPinRadius = 30.0;
-constexpr double PinRingOuterRadius = 20.0;
-constexpr double PinBoreRadius = 11.2;
 
 // The counterweights show only from this far beyond the outer edges of the
 // housing walls, as in the measured pictures: at the dead centres the ends of
@@ -32,24 +29,6 @@ constexpr double CounterweightWallClearance = 2.0;
 constexpr double FlapWidth = 2.0;
 const QColor FlapDarkRed{130, 0, 0, 220};
 
-// Kinematics give pixel centres; the painter counts from pixel corners.
-// Every painting function here works in pixel-centre coordinates.
-class PixelCentres {
- public:
-  explicit PixelCentres(QPainter& painter) : painter_(painter) {
-    painter_.save();
-    painter_.setRenderHint(QPainter::Antialiasing);
-    painter_.translate(0.5, 0.5);
-    painter_.setPen(Qt::NoPen);
-  }
-  ~PixelCentres() { painter_.restore(); }
-  PixelCentres(const PixelCentres&) = delete;
-  PixelCentres& operator=(const PixelCentres&) = delete;
-
- private:
-  QPainter& painter_;
-};
-
 // Where a counterweight may show: above and below the housing.
 QPainterPath BeyondTheWalls() {
   const double top = HousingTop - 0.5 - CounterweightWallClearance;
@@ -58,12 +37,6 @@ QPainterPath BeyondTheWalls() {
   beyond.addRect(QRectF(QPointF(0.0, 0.0), QPointF(PictureWidth, top)));
   beyond.addRect(QRectF(QPointF(0.0, bottom), QPointF(PictureWidth, PictureHeight)));
   return beyond;
-}
-
-QPainterPath Disc(QPointF centre, double radius) {
-  QPainterPath disc;
-  disc.addEllipse(centre, radius, radius);
-  return disc;
 }
 
 void PaintFlap(QPainter& painter, const FlapLine& flap) {
@@ -111,13 +84,7 @@ void PaintRodsAndPins(QPainter& painter, int k) {
   const PixelCentres centres(painter);
   const double theta = CrankAngleDeg(k);
   for (const Side side : BothSides) {
-    const QPointF pistonPin = PistonPin(side, theta);
-    const QPointF crankPin = CrankPin(side, theta);
-    painter.fillPath(RodOutline(pistonPin, crankPin), Orange);
-    painter.fillPath(Disc(crankPin, CrankPinRadius), Blue);
-    painter.fillPath(Disc(pistonPin, PinRingOuterRadius).subtracted(Disc(pistonPin, PinBoreRadius)),
-                     Red);
-    painter.fillPath(Disc(pistonPin, PinBoreRadius), LightGreen);
+    PaintRodAndPins(painter, PistonPin(side, theta), CrankPin(side, theta));
   }
 }
 
