@@ -42,16 +42,36 @@ PictureArea::PictureArea(QWidget* parent, PictureInput& input)
   setGeometry(0, 0, AreaWidth, AreaHeight);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
+  // Every pixel is painted here: Qt need not fill the background beneath
+  // first, a second pass over the whole area for every frame.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureArea::SetPicture(const QImage& picture) {
+  const bool first = picture_.isNull();
   picture_ = picture;
   // At once, not at the next event-pump pass: the frame must be on screen
   // during the pause that follows it, which is when the operator reacts.
-  repaint(contentsRect());
+  if (first || changingPart_.isNull()) {
+    repaint(contentsRect());
+    return;
+  }
+  // One pixel more all round: on a scaled screen the smooth enlargement
+  // blends the pixels at the part's edge with their neighbours outside.
+  repaint(changingPart_.translated(contentsRect().topLeft()).adjusted(-1, -1, 1, 1) &
+          contentsRect());
 }
 
+void PictureArea::SetChangingPart(const QRect& part) { changingPart_ = part; }
+
 void PictureArea::paintEvent(QPaintEvent* event) {
+  const QRect pictureRect(contentsRect().topLeft(), picture_.size());
+  {
+    QPainter painter(this);
+    for (const QRect& uncovered : event->region() - pictureRect) {
+      painter.fillRect(uncovered, palette().window());
+    }
+  }
   QFrame::paintEvent(event);
   if (!picture_.isNull()) {
     QPainter painter(this);

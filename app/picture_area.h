@@ -24,6 +24,9 @@ class PictureArea : public QFrame {
   PictureArea(QWidget* parent, PictureInput& input);
 
   void SetPicture(const QImage& picture);
+  // Where successive pictures may differ, in picture pixels: once set, a new
+  // picture repaints only that part. Until then the whole picture is.
+  void SetChangingPart(const QRect& part);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -36,6 +39,7 @@ class PictureArea : public QFrame {
  private:
   PictureInput& input_;
   QImage picture_;
+  QRect changingPart_;
   bool heldFromInner_ = false;
   bool clickPressed_ = false;
 };

@@ -14,6 +14,7 @@
 #include "controls/pointer_position.h"
 #include "engine/loop_pass.h"
 #include "engine/run_time_error.h"
+#include "frames/changing_part.h"
 
 namespace zav::app {
 
@@ -64,6 +65,8 @@ void ZAV::Form_Activate() {
   try {
     holders_.emplace(decoding_.get());
     frames::LoadFrames(frames_, *holders_, *this);
+    // Found once the first frame is on screen, so that it delays nothing.
+    picture1_->SetChangingPart(frames::ChangingPart(holders_->Images()));
     engine::SetStartValues(state_);
     engine::RunLoop(state_, *this);
   } catch (const engine::RunTimeError& error) {

@@ -23,6 +23,8 @@ class FrameHolders {
 
   // The picture of holder Image(number), number 1..18.
   const QImage& Image(int number) const;
+  // All eighteen, holder Image1 first.
+  std::span<const QImage, engine::FrameCount> Images() const { return images_; }
 
  private:
   struct BlockDeleter {

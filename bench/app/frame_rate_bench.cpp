@@ -11,6 +11,7 @@
 #include "app/picture_area.h"
 #include "engine/command.h"
 #include "engine/loop_pass.h"
+#include "frames/changing_part.h"
 #include "frames/frame_table.h"
 
 namespace {
@@ -42,6 +43,7 @@ class Viewer : public zav::engine::LoopDriver, public zav::frames::FrameDisplay 
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     zav::frames::LoadFrames(table, holders, *this);
+    area.SetChangingPart(zav::frames::ChangingPart(holders.Images()));
     area.installEventFilter(&counter);
   }
   void ShowFrame(int index) override { zav::frames::ShowFrame(table, index, *this); }

@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,15 @@ class PictureAreaTest : public testing::Test {
   }
   void Move(QPointF at, Qt::MouseButtons held = Qt::NoButton) {
     Mouse(QEvent::MouseMove, at, Qt::NoButton, held);
+  }
+  // Shows the area and handles its first exposure; only then do repaints
+  // reach it.
+  void ShowArea() {
+    area.show();
+    while (!area.windowHandle()->isExposed()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QCoreApplication::processEvents();
   }
 
   RecordingInput input;
@@ -126,6 +138,72 @@ TEST_F(PictureAreaTest, AClickIsAPressAndReleaseOnTheArea) {
   Mouse(QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton, Qt::LeftButton);
   Mouse(QEvent::MouseButtonRelease, {1, 1}, Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(input.log, "click ") << "released on the edge";
+}
+
+// The regions the area paints, in order.
+class PaintRecorder : public QObject {
+ public:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      regions.push_back(static_cast<QPaintEvent*>(event)->region());
+    }
+    return false;
+  }
+  std::vector<QRegion> regions;
+};
+
+QImage Picture(QColor background, QRect mark = {}) {
+  QImage picture(1000, 370, QImage::Format_RGB32);
+  picture.fill(background);
+  QPainter(&picture).fillRect(mark, Qt::red);
+  return picture;
+}
+
+TEST_F(PictureAreaTest, ANewPictureRepaintsOnlyThePartWherePicturesDiffer) {
+  ShowArea();
+  PaintRecorder paints;
+  area.installEventFilter(&paints);
+  const QRect part(100, 50, 20, 10);
+  area.SetChangingPart(part);
+  area.SetPicture(Picture(Qt::gray));
+  area.SetPicture(Picture(Qt::gray, part));
+  ASSERT_EQ(paints.regions.size(), 2U);
+  EXPECT_EQ(paints.regions[0], QRegion(area.contentsRect())) << "the first picture is painted whole";
+  EXPECT_EQ(paints.regions[1], QRegion(101, 51, 22, 12)) << "the part and one pixel around it";
+
+  area.SetChangingPart(QRect(0, 0, 1000, 370));
+  area.SetPicture(Picture(Qt::darkGray));
+  ASSERT_EQ(paints.regions.size(), 3U);
+  EXPECT_EQ(paints.regions[2], QRegion(2, 2, 1000, 371)) << "the edge is never repainted";
+}
+
+TEST_F(PictureAreaTest, WithoutAChangingPartEveryPictureIsPaintedWhole) {
+  ShowArea();
+  PaintRecorder paints;
+  area.installEventFilter(&paints);
+  area.SetPicture(Picture(Qt::gray));
+  area.SetPicture(Picture(Qt::darkGray));
+  ASSERT_EQ(paints.regions.size(), 2U);
+  EXPECT_EQ(paints.regions[1], QRegion(area.contentsRect()));
+  EXPECT_EQ(area.grab().toImage().copy(2, 2, 1000, 370), Picture(Qt::darkGray));
+}
+
+// Nothing shows through from beneath: the edge, the picture and the
+// background below it are all painted by the area itself.
+TEST_F(PictureAreaTest, PaintsEveryPixelOfTheArea) {
+  EXPECT_TRUE(area.testAttribute(Qt::WA_OpaquePaintEvent));
+  area.SetPicture(Picture(Qt::gray));
+  QImage shown(area.size(), QImage::Format_RGB32);
+  shown.fill(Qt::magenta);
+  area.render(&shown, {}, {}, QWidget::RenderFlags());
+  EXPECT_EQ(shown.pixel(1, 1), area.palette().color(QPalette::Dark).rgb()) << "sunken edge";
+  EXPECT_EQ(shown.pixel(500, 100), QColor(Qt::gray).rgb()) << "picture";
+  EXPECT_EQ(shown.pixel(500, 372), area.palette().color(QPalette::Window).rgb()) << "below it";
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      ASSERT_NE(shown.pixel(x, y), QColor(Qt::magenta).rgb()) << x << "," << y;
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include <span>
+
+namespace zav::frames {
+
+// The smallest rectangle outside which all the pictures are equal pixel for
+// pixel; a null rectangle when they are all equal. Successive frames then
+// need only this part repainted. Pictures of another size or format than the
+// first count as different everywhere.
+QRect ChangingPart(std::span<const QImage> pictures);
+
+}  // namespace zav::frames
