@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include <cstdlib>
-#include <future>
+#include <utility>
 
 #include "app/display_check.h"
 #include "app/run_time_error_report.h"
@@ -10,10 +10,9 @@
 #include "frames/frame_holders.h"
 
 int main(int /*argc*/, char** argv) {
-  // The pictures decode while Qt starts and the window opens; the window's
-  // activation waits for them.
-  std::future<zav::frames::FrameHolders> holders =
-      std::async(std::launch::async, zav::frames::FrameHolders::Builtin);
+  // The pictures decode while Qt starts and the window opens; loading the
+  // frame table waits for each as it takes it.
+  zav::frames::FrameHolders holders = zav::frames::FrameHolders::Builtin();
   zav::app::GuardDisplayConnection();
   // Lets the desktop match the window to the installed desktop entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZAV_APP_ID));

@@ -22,8 +22,8 @@ const char* const Caption =
     "Tarvesk-ZAV 500cc Bore80 Stroke100(50+50) MaximumDimension557mm ConnRod65mm "
     "FullBalanced               Use: ./,+* mouse             ESC to Quit";
 
-ZAV::ZAV(std::future<frames::FrameHolders> holders)
-    : decoding_(std::move(holders)), picture1_(new PictureArea(this, *this)) {
+ZAV::ZAV(frames::FrameHolders holders)
+    : holders_(std::move(holders)), picture1_(new PictureArea(this, *this)) {
   setObjectName("ZAV");
   setWindowTitle(QString::fromLatin1(Caption));
   setFixedSize(ClientWidth, ClientHeight);
@@ -63,10 +63,9 @@ void ZAV::timerEvent(QTimerEvent* event) {
 
 void ZAV::Form_Activate() {
   try {
-    holders_.emplace(decoding_.get());
-    frames::LoadFrames(frames_, *holders_, *this);
+    frames::LoadFrames(frames_, holders_, *this);
     // Found once the first frame is on screen, so that it delays nothing.
-    picture1_->SetChangingPart(frames::ChangingPart(holders_->Images()));
+    picture1_->SetChangingPart(frames::ChangingPart(holders_.Images()));
     engine::SetStartValues(state_);
     engine::RunLoop(state_, *this);
   } catch (const engine::RunTimeError& error) {

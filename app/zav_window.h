@@ -2,9 +2,6 @@
 
 #include <QWidget>
 
-#include <future>
-#include <optional>
-
 #include "app/picture_area.h"
 #include "controls/window_end.h"
 #include "engine/loop_driver.h"
@@ -28,9 +25,9 @@ class ZAV : public QWidget,
             public frames::FrameDisplay,
             public controls::WindowEnd {
  public:
-  // The holders may still be decoding: the window shows meanwhile, and the
-  // activation waits for them before it loads the frame table.
-  explicit ZAV(std::future<frames::FrameHolders> holders);
+  // The holders may still be decoding: the window shows meanwhile, and
+  // loading the frame table waits for each picture as it takes it.
+  explicit ZAV(frames::FrameHolders holders);
 
   // Shows the window centred on its screen and asks for activation, which a
   // bare X server without a window manager would otherwise never give.
@@ -63,8 +60,7 @@ class ZAV : public QWidget,
   void timerEvent(QTimerEvent* event) override;
 
  private:
-  std::future<frames::FrameHolders> decoding_;
-  std::optional<frames::FrameHolders> holders_;
+  frames::FrameHolders holders_;
   frames::FrameTable frames_;
   engine::MotionState state_;
   PictureArea* picture1_;

@@ -1,10 +1,15 @@
 #include "frames/frame_holders.h"
 
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
-#include <future>
+#include <exception>
 #include <new>
+#include <stdexcept>
+#include <thread>
 
 #include "frames/builtin_pictures.h"
 #include "frames/jpeg_decode.h"
@@ -15,6 +20,8 @@ namespace {
 // Huge pages halve the page faults of the first touch of the pixels.
 constexpr std::size_t HugePage = std::size_t{2} << 20U;
 constexpr std::size_t DecodingThreads = 2;
+
+enum PictureState : int { Pending, Decoded, Failed };
 
 unsigned char* AllocateBlock(std::size_t bytes) {
   const std::size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
@@ -27,36 +34,88 @@ unsigned char* AllocateBlock(std::size_t bytes) {
   return static_cast<unsigned char*>(block);
 }
 
+// The decoders give way to the main thread, which opens the window
+// meanwhile and needs only the first picture to show the first frame. A
+// thread may always lower its own priority; should it fail, it decodes all
+// the same.
+void GiveWayToTheWindow() {
+  constexpr int Niceness = 10;
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), Niceness);
+}
+
+struct BlockDeleter {
+  void operator()(unsigned char* block) const { std::free(block); }
+};
+
 }  // namespace
 
-void FrameHolders::BlockDeleter::operator()(unsigned char* block) const {
-  std::free(block);
-}
+struct FrameHolders::Decoding {
+  explicit Decoding(const PictureFiles& pictureFiles)
+      : files(pictureFiles), block(AllocateBlock(PictureBytes * engine::FrameCount)) {
+    for (std::size_t k = 0; k < images.size(); ++k) {
+      images[k] = QImage(block.get() + k * PictureBytes, PictureWidth, PictureHeight,
+                         static_cast<qsizetype>(PictureStride), QImage::Format_RGB32);
+    }
+    // Each thread takes every other picture: the first picture, which is
+    // shown first, is the first one decoded.
+    for (std::size_t t = 0; t < threads.size(); ++t) {
+      threads[t] = std::jthread([this, t] { DecodeEvery(t); });
+    }
+  }
 
-FrameHolders::FrameHolders(const PictureFiles& files)
-    : block_(AllocateBlock(PictureBytes * engine::FrameCount)) {
-  // Two decoders take every other picture each: the start waits for the
-  // slower half only. Both are done before the constructor returns, and an
-  // error in either is raised here.
-  auto decodeEvery = [this, &files](std::size_t first) {
+  void DecodeEvery(std::size_t first) {
+    GiveWayToTheWindow();
     JpegDecoder decoder;
     for (std::size_t k = first; k < files.size(); k += DecodingThreads) {
-      decoder.Decode(files[k], {block_.get() + k * PictureBytes, PictureBytes});
+      try {
+        decoder.Decode(files[k], {block.get() + k * PictureBytes, PictureBytes});
+        states[k].store(Decoded, std::memory_order_release);
+      } catch (...) {
+        errors[k] = std::current_exception();
+        states[k].store(Failed, std::memory_order_release);
+      }
+      states[k].notify_all();
     }
-  };
-  std::future<void> other = std::async(std::launch::async, decodeEvery, 1);
-  decodeEvery(0);
-  other.get();
-  for (std::size_t k = 0; k < images_.size(); ++k) {
-    images_[k] = QImage(block_.get() + k * PictureBytes, PictureWidth, PictureHeight,
-                        static_cast<qsizetype>(PictureStride), QImage::Format_RGB32);
   }
-}
+
+  const QImage& Picture(std::size_t k) const {
+    states[k].wait(Pending, std::memory_order_acquire);
+    if (states[k].load(std::memory_order_acquire) == Failed) {
+      std::rethrow_exception(errors[k]);
+    }
+    return images[k];
+  }
+
+  PictureFiles files;
+  std::unique_ptr<unsigned char, BlockDeleter> block;
+  std::array<QImage, engine::FrameCount> images;
+  std::array<std::atomic<int>, engine::FrameCount> states{};
+  std::array<std::exception_ptr, engine::FrameCount> errors;
+  // Last, so that the threads are joined before anything they write to goes.
+  std::array<std::jthread, DecodingThreads> threads;
+};
+
+FrameHolders::FrameHolders(const PictureFiles& files)
+    : decoding_(std::make_unique<Decoding>(files)) {}
+
+FrameHolders::FrameHolders(FrameHolders&&) noexcept = default;
+FrameHolders& FrameHolders::operator=(FrameHolders&&) noexcept = default;
+FrameHolders::~FrameHolders() = default;
 
 FrameHolders FrameHolders::Builtin() { return FrameHolders(BuiltinPictureFiles()); }
 
 const QImage& FrameHolders::Image(int number) const {
-  return images_.at(static_cast<std::size_t>(number - 1));
+  if (number < 1 || number > engine::FrameCount) {
+    throw std::out_of_range("no frame holder of that number");
+  }
+  return decoding_->Picture(static_cast<std::size_t>(number - 1));
+}
+
+std::span<const QImage, engine::FrameCount> FrameHolders::Images() const {
+  for (std::size_t k = 0; k < decoding_->images.size(); ++k) {
+    decoding_->Picture(k);
+  }
+  return decoding_->images;
 }
 
 PictureFiles BuiltinPictureFiles() {

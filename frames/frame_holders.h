@@ -14,24 +14,32 @@ using PictureFiles = std::array<std::span<const unsigned char>, engine::FrameCou
 
 // The frame holders Image1 to Image18: each owns its decoded picture for the
 // whole run. All eighteen are decoded once, into one block allocated once,
-// and the images wrap that block without a copy.
+// and the images wrap that block without a copy. Decoding runs on threads
+// of the holders' own, so that it overlaps the start of the window; a
+// picture is handed out only once it is decoded.
 class FrameHolders {
  public:
-  // Throws RunTimeError (invalid picture) if any file fails to decode.
+  // Starts decoding and returns at once. The files must stay in memory
+  // until every picture is decoded (the built-in ones always are).
   explicit FrameHolders(const PictureFiles& files);
   static FrameHolders Builtin();
+  FrameHolders(const FrameHolders&) = delete;
+  FrameHolders& operator=(const FrameHolders&) = delete;
+  FrameHolders(FrameHolders&&) noexcept;
+  FrameHolders& operator=(FrameHolders&&) noexcept;
+  // Waits for the decoding to end.
+  ~FrameHolders();
 
-  // The picture of holder Image(number), number 1..18.
+  // The picture of holder Image(number), number 1..18, waiting for it if it
+  // is still being decoded. Throws RunTimeError (invalid picture) if its file
+  // does not decode.
   const QImage& Image(int number) const;
-  // All eighteen, holder Image1 first.
-  std::span<const QImage, engine::FrameCount> Images() const { return images_; }
+  // All eighteen, holder Image1 first, once all are decoded; throws as Image.
+  std::span<const QImage, engine::FrameCount> Images() const;
 
  private:
-  struct BlockDeleter {
-    void operator()(unsigned char* block) const;
-  };
-  std::unique_ptr<unsigned char, BlockDeleter> block_;
-  std::array<QImage, engine::FrameCount> images_;
+  struct Decoding;
+  std::unique_ptr<Decoding> decoding_;
 };
 
 // The built-in files of holders Image1 to Image18, in that order.

@@ -1,12 +1,14 @@
 // Decoding the eighteen built-in pictures at start, against a bare
-// TurboJPEG loop over the same files into one buffer; and the cost of
-// showing a frame, which must not depend on the picture.
+// TurboJPEG loop over the same files into one buffer; finding the part in
+// which they differ; and the cost of showing a frame, which must not depend
+// on the picture.
 
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
 
 #include <vector>
 
+#include "frames/changing_part.h"
 #include "frames/frame_holders.h"
 #include "frames/frame_table.h"
 #include "frames/jpeg_decode.h"
@@ -18,7 +20,7 @@ using zav::frames::PictureBytes;
 void BM_FrameHolders(benchmark::State& state) {
   for (auto _ : state) {
     zav::frames::FrameHolders holders = zav::frames::FrameHolders::Builtin();
-    benchmark::DoNotOptimize(holders.Image(18).constBits());
+    benchmark::DoNotOptimize(holders.Images().data());
   }
 }
 BENCHMARK(BM_FrameHolders)->Unit(benchmark::kMillisecond);
@@ -39,6 +41,15 @@ void BM_BareTurboJpeg(benchmark::State& state) {
   tjDestroy(handle);
 }
 BENCHMARK(BM_BareTurboJpeg)->Unit(benchmark::kMillisecond);
+
+// Found once, after the first frame is on screen.
+void BM_ChangingPart(benchmark::State& state) {
+  const zav::frames::FrameHolders holders = zav::frames::FrameHolders::Builtin();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(zav::frames::ChangingPart(holders.Images()));
+  }
+}
+BENCHMARK(BM_ChangingPart)->Unit(benchmark::kMillisecond);
 
 class NoWindow : public zav::frames::FrameDisplay {
  public:

@@ -44,7 +44,7 @@ void PostMouse(QWidget& area, QEvent::Type type, QPointF at, Qt::MouseButtons he
 TEST(InputFlood, OnePumpPassHandlesEveryQueuedEventInOrder) {
   // Never shown, so never activated: the loop does not start, and the
   // test plays the pauses itself.
-  ZAV window(std::async(std::launch::deferred, frames::FrameHolders::Builtin));
+  ZAV window(frames::FrameHolders::Builtin());
   PictureArea& area = window.Picture1();
   InputCounter counter;
   area.installEventFilter(&counter);

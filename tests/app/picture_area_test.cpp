@@ -144,8 +144,8 @@ TEST_F(PictureAreaTest, AClickIsAPressAndReleaseOnTheArea) {
 class PaintRecorder : public QObject {
  public:
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      regions.push_back(static_cast<QPaintEvent*>(event)->region());
+    if (const auto* paint = dynamic_cast<const QPaintEvent*>(event)) {
+      regions.push_back(paint->region());
     }
     return false;
   }

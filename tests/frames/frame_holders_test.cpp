@@ -29,6 +29,39 @@ TEST(FrameHolders, HolderNumbersOutsideTheSetAreRefused) {
   EXPECT_THROW(holders.Image(19), std::out_of_range);
 }
 
+// The built-in files with holder Image6's cut short.
+PictureFiles FilesWithSixthCutShort() {
+  PictureFiles files = BuiltinPictureFiles();
+  files[5] = files[5].first(300);
+  return files;
+}
+
+TEST(FrameHolders, APictureThatDoesNotDecodeIsAnErrorOfItsHolderAlone) {
+  const FrameHolders reference = FrameHolders::Builtin();
+  const FrameHolders holders(FilesWithSixthCutShort());
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      (void)holders.Image(6);
+      FAIL() << "a cut-short picture was handed out";
+    } catch (const engine::RunTimeError& error) {
+      EXPECT_EQ(error.Number(), engine::ErrInvalidPicture);
+    }
+  }
+  for (const int number : {1, 5, 7, 18}) {
+    EXPECT_EQ(holders.Image(number), reference.Image(number)) << "holder " << number;
+  }
+  EXPECT_THROW((void)holders.Images(), engine::RunTimeError);
+}
+
+TEST(FrameHolders, MovedWhileDecodingTheyKeepTheirPictures) {
+  const FrameHolders reference = FrameHolders::Builtin();
+  FrameHolders decoding = FrameHolders::Builtin();
+  const FrameHolders moved = std::move(decoding);
+  for (int number = 1; number <= engine::FrameCount; ++number) {
+    EXPECT_EQ(moved.Image(number), reference.Image(number)) << "holder " << number;
+  }
+}
+
 std::vector<unsigned char> PictureFile(int width, int height) {
   QImage picture(width, height, QImage::Format_RGB32);
   picture.fill(Qt::darkGreen);

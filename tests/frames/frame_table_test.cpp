@@ -90,5 +90,21 @@ TEST_F(FrameTableTest, ShowFrameOutsideTheTableIsAnErrorAndShowsNothing) {
   EXPECT_EQ(display.log, before);
 }
 
+TEST(LoadFrames, AHolderWithoutAPictureStopsTheLoadingAtItsEntry) {
+  PictureFiles files = BuiltinPictureFiles();
+  files[5] = files[5].first(300);  // holder Image6, entry 5
+  const FrameHolders holders(files);
+  FrameTable Frames;
+  RecordingDisplay display(Frames);
+  try {
+    LoadFrames(Frames, holders, display);
+    FAIL() << "loaded a holder that has no picture";
+  } catch (const engine::RunTimeError& error) {
+    EXPECT_EQ(error.Number(), engine::ErrInvalidPicture);
+  }
+  EXPECT_EQ(display.log, "show(0)@1 pump@2 pump@3 pump@4 pump@5 ");
+  EXPECT_TRUE(Frames[5].isNull());
+}
+
 }  // namespace
 }  // namespace zav::frames
