@@ -1,6 +1,8 @@
 // The real program on a private X server: the window, the first frame, the
 // run, and the ways it ends.
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -133,6 +135,60 @@ TEST_F(WindowWithoutManager, AtTwiceTheScaleKeepsItsLayoutAndEnlargesThePictureS
     ASSERT_EQ(shown.pixel(0, y), shown.pixel(1, y)) << "row " << y;
     ASSERT_EQ(shown.pixel(2, y), shown.pixel(3, y)) << "row " << y;
   }
+}
+
+// A frame drawn afresh, enlarged smoothly to twice its size.
+QImage EnlargedFrame(int frame) {
+  QImage enlarged(2000, 740, QImage::Format_RGB32);
+  enlarged.setDevicePixelRatio(2);
+  QPainter painter(&enlarged);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QPoint(0, 0), ZavWindowProbe::Frames().Image(frame + 1));
+  painter.end();
+  enlarged.setDevicePixelRatio(1);
+  return enlarged;
+}
+
+// A new frame repaints only the part of the picture where the frames
+// differ. Enlarged smoothly, the pixels just outside that part blend in
+// pixels inside it: they must be repainted as well, or they would keep a
+// trace of the frame before.
+TEST_F(WindowWithoutManager, AtTwiceTheScaleANewFrameLeavesNoTraceOfTheOneBefore) {
+  probe.Start({"QT_SCALE_FACTOR=2"}, false);
+  QImage shown = probe.GrabClient();
+  for (int change = 0; change < 4; ++change) {
+    const QImage before = shown;
+    ASSERT_TRUE(WaitUntil([&] {
+      shown = probe.GrabClient();
+      return shown != before;
+    }, 5s)) << "change " << change;
+  }
+  probe.Type("period");  // holds the run, one frame on
+  auto steadySince = std::chrono::steady_clock::now();
+  ASSERT_TRUE(WaitUntil([&] {
+    const QImage now = probe.GrabClient();
+    if (now != shown) {
+      shown = now;
+      steadySince = std::chrono::steady_clock::now();
+    }
+    return std::chrono::steady_clock::now() - steadySince >= 400ms;
+  }, 5s));
+  int frame = 0;
+  for (int k = 1; k < 18; ++k) {
+    if (DifferenceFromHalved(shown, {4, 4}, ZavWindowProbe::Frames().Image(k + 1)) <
+        DifferenceFromHalved(shown, {4, 4}, ZavWindowProbe::Frames().Image(frame + 1))) {
+      frame = k;
+    }
+  }
+  const QImage picture = shown.copy(4, 4, 2000, 740).convertToFormat(QImage::Format_RGB32);
+  const QImage expected = EnlargedFrame(frame);
+  int stale = 0;
+  for (int y = 0; y < expected.height(); ++y) {
+    for (int x = 0; x < expected.width(); ++x) {
+      stale += picture.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(stale, 0) << "frame " << frame;
 }
 
 TEST_F(WindowWithoutManager, TakesNoCommandLine) {
