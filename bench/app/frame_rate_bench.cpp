@@ -36,14 +36,16 @@ class PaintCounter : public QObject {
 
 class Viewer : public zav::engine::LoopDriver, public zav::frames::FrameDisplay {
  public:
-  Viewer() : area(&window, input) {
+  explicit Viewer(bool inPart) : area(&window, input) {
     window.setFixedSize(1004, 373);
     window.show();
     while (!window.windowHandle()->isExposed()) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     zav::frames::LoadFrames(table, holders, *this);
-    area.SetChangingPart(zav::frames::ChangingPart(holders.Images()));
+    if (inPart) {
+      area.SetChangingPart(zav::frames::ChangingPart(holders.Images()));
+    }
     area.installEventFilter(&counter);
   }
   void ShowFrame(int index) override { zav::frames::ShowFrame(table, index, *this); }
@@ -58,8 +60,11 @@ class Viewer : public zav::engine::LoopDriver, public zav::frames::FrameDisplay 
   PaintCounter counter;
 };
 
+// Argument 1: as the program does, each frame repaints the part where the
+// frames differ. Argument 0: the whole picture, for comparison in the
+// same run, since the X server's speed varies from run to run.
 void BM_FramesWithNoPause(benchmark::State& state) {
-  Viewer viewer;
+  Viewer viewer(state.range(0) != 0);
   zav::engine::MotionState motion;
   motion.Command = zav::engine::CmdRun;
   motion.PauseCount = 0.0F;
@@ -73,7 +78,7 @@ void BM_FramesWithNoPause(benchmark::State& state) {
   state.counters["paints_per_frame"] =
       static_cast<double>(viewer.counter.paints) / static_cast<double>(passes);
 }
-BENCHMARK(BM_FramesWithNoPause)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_FramesWithNoPause)->Arg(1)->Arg(0)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 
