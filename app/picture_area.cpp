@@ -65,20 +65,17 @@ void PictureArea::SetPicture(const QImage& picture) {
 void PictureArea::SetChangingPart(const QRect& part) { changingPart_ = part; }
 
 void PictureArea::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
   const QRect pictureRect(contentsRect().topLeft(), picture_.size());
-  {
-    QPainter painter(this);
-    for (const QRect& uncovered : event->region() - pictureRect) {
-      painter.fillRect(uncovered, palette().window());
-    }
+  for (const QRect& uncovered : event->region() - pictureRect) {
+    painter.fillRect(uncovered, palette().window());
   }
-  QFrame::paintEvent(event);
+  drawFrame(&painter);
   if (!picture_.isNull()) {
-    QPainter painter(this);
     // On a screen scaled above 96 dpi the picture is enlarged; smoothly,
     // not in blocks. At scale 1 it is copied pixel for pixel either way.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(contentsRect().topLeft(), picture_);
+    painter.drawImage(pictureRect.topLeft(), picture_);
   }
 }
 

@@ -164,19 +164,15 @@ TEST_F(WindowWithoutManager, AtTwiceTheScaleANewFrameLeavesNoTraceOfTheOneBefore
     }, 5s)) << "change " << change;
   }
   probe.Type("period");  // holds the run, one frame on
-  auto steadySince = std::chrono::steady_clock::now();
-  ASSERT_TRUE(WaitUntil([&] {
-    const QImage now = probe.GrabClient();
-    if (now != shown) {
-      shown = now;
-      steadySince = std::chrono::steady_clock::now();
-    }
-    return std::chrono::steady_clock::now() - steadySince >= 400ms;
-  }, 5s));
+  shown = probe.WaitForSteadyPicture();
+  ASSERT_FALSE(shown.isNull()) << "the run was not held";
   int frame = 0;
+  double closest = DifferenceFromHalved(shown, {4, 4}, ZavWindowProbe::Frames().Image(1));
   for (int k = 1; k < 18; ++k) {
-    if (DifferenceFromHalved(shown, {4, 4}, ZavWindowProbe::Frames().Image(k + 1)) <
-        DifferenceFromHalved(shown, {4, 4}, ZavWindowProbe::Frames().Image(frame + 1))) {
+    const double difference =
+        DifferenceFromHalved(shown, {4, 4}, ZavWindowProbe::Frames().Image(k + 1));
+    if (difference < closest) {
+      closest = difference;
       frame = k;
     }
   }

@@ -6,14 +6,36 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <regex>
 #include <stdexcept>
+#include <utility>
 
 #include "frames/jpeg_decode.h"
 #include "wait_until.h"
 
 namespace zav::e2e {
 namespace {
+
+// Reads `read` until its value has stayed the same for `calm`: that value,
+// or none if it is still changing after `timeout`.
+template <typename Value>
+std::optional<Value> WaitForSteady(const std::function<Value()>& read,
+                                   std::chrono::milliseconds calm,
+                                   std::chrono::milliseconds timeout) {
+  Value steady = read();
+  auto since = std::chrono::steady_clock::now();
+  const bool calmed = WaitUntil([&] {
+    Value now = read();
+    if (now != steady) {
+      steady = std::move(now);
+      since = std::chrono::steady_clock::now();
+    }
+    return std::chrono::steady_clock::now() - since >= calm;
+  }, timeout);
+  return calmed ? std::optional<Value>(std::move(steady)) : std::nullopt;
+}
 
 int Field(const std::string& text, const std::string& label) {
   std::smatch match;
@@ -121,17 +143,12 @@ int ZavWindowProbe::WaitForChange(int frame, std::chrono::milliseconds timeout) 
 
 int ZavWindowProbe::WaitForHold(std::chrono::milliseconds calm,
                                 std::chrono::milliseconds timeout) const {
-  int held = FrameShown();
-  auto since = std::chrono::steady_clock::now();
-  const bool calmed = WaitUntil([&] {
-    const int now = FrameShown();
-    if (now != held) {
-      held = now;
-      since = std::chrono::steady_clock::now();
-    }
-    return std::chrono::steady_clock::now() - since >= calm;
-  }, timeout);
-  return calmed ? held : -1;
+  return WaitForSteady<int>([this] { return FrameShown(); }, calm, timeout).value_or(-1);
+}
+
+QImage ZavWindowProbe::WaitForSteadyPicture(std::chrono::milliseconds calm,
+                                            std::chrono::milliseconds timeout) const {
+  return WaitForSteady<QImage>([this] { return GrabClient(); }, calm, timeout).value_or(QImage());
 }
 
 std::string ZavWindowProbe::Xdo(const std::vector<std::string>& arguments) const {

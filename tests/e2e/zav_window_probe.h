@@ -43,6 +43,11 @@ class ZavWindowProbe {
   // Waits until the same frame has stayed for `calm`; returns it.
   int WaitForHold(std::chrono::milliseconds calm = 400ms,
                   std::chrono::milliseconds timeout = 5s) const;
+  // Waits until the client area has shown the same pixels for `calm`;
+  // returns them (a null image on timeout). For scales where no frame
+  // shows pixel for pixel.
+  QImage WaitForSteadyPicture(std::chrono::milliseconds calm = 400ms,
+                              std::chrono::milliseconds timeout = 5s) const;
 
   // xdotool with the given arguments on this server.
   std::string Xdo(const std::vector<std::string>& arguments) const;
