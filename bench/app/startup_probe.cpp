@@ -13,14 +13,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
 #include "frames/frame_holders.h"
-#include "x_server.h"
+#include "tests/support/child_process.h"
+#include "tests/support/process_status.h"
+#include "tests/support/program_under_test.h"
+#include "tests/support/x_server.h"
 
 namespace {
 
@@ -32,17 +33,6 @@ using namespace std::chrono_literals;
 constexpr int ClientX = (1280 - 1004) / 2;
 constexpr int ClientY = (1024 - 373) / 2;
 constexpr int ProbeRow = 205;
-
-long PeakResidentKb(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) {
-      return std::stol(line.substr(6));
-    }
-  }
-  return -1;
-}
 
 // Any frame will do: the first one stays on screen only while the table
 // loads, a few milliseconds, and is replaced at once by the first pass.
@@ -75,7 +65,7 @@ int main(int argc, char** argv) {
   long peakKb = 0;
   for (int run = 0; run < runs; ++run) {
     const Clock::time_point start = Clock::now();
-    zav::e2e::ChildProcess program({ZAV_PROGRAM}, {server.DisplayVariable()});
+    zav::e2e::ChildProcess program({zav::e2e::ProgramUnderTest()}, {server.DisplayVariable()});
     while (!FrameOnScreen(QGuiApplication::primaryScreen(), holders)) {
       if (Clock::now() - start > 20s) {
         std::fprintf(stderr, "no first frame: %s\n", program.Output().c_str());
@@ -85,7 +75,7 @@ int main(int argc, char** argv) {
     }
     startMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     std::this_thread::sleep_for(1500ms);
-    peakKb = std::max(peakKb, PeakResidentKb(program.Pid()));
+    peakKb = std::max(peakKb, zav::e2e::StatusFieldKb(program.Pid(), "VmHWM"));
   }
   std::sort(startMs.begin(), startMs.end());
   std::printf("start to first frame: median %.1f ms, min %.1f ms, max %.1f ms over %d runs\n",
