@@ -1,15 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <span>
 
-namespace zav::frames {
+#include "frames/picture_format.h"
 
-inline constexpr int PictureWidth = 1000;
-inline constexpr int PictureHeight = 370;
-inline constexpr int PictureBytesPerPixel = 4;
-inline constexpr std::size_t PictureStride = std::size_t{PictureWidth} * PictureBytesPerPixel;
-inline constexpr std::size_t PictureBytes = PictureStride * PictureHeight;
+namespace zav::frames {
 
 // Decodes one JPEG file held in memory into 1000 x 370 pixels of 32-bit
 // 0xffRRGGBB (QImage::Format_RGB32), PictureStride bytes a row, at `pixels`.

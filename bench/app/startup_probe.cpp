@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/window_layout.h"
 #include "frames/frame_holders.h"
 #include "tests/support/child_process.h"
 #include "tests/support/process_status.h"
@@ -30,22 +31,25 @@ using namespace std::chrono_literals;
 
 // The client area is centred on the 1280 x 1024 screen; a row through the
 // engine's axis tells a frame from the background.
-constexpr int ClientX = (1280 - 1004) / 2;
-constexpr int ClientY = (1024 - 373) / 2;
+constexpr int ClientX = (1280 - zav::app::ClientWidth) / 2;
+constexpr int ClientY = (1024 - zav::app::ClientHeight) / 2;
 constexpr int ProbeRow = 205;
 
 // Any frame will do: the first one stays on screen only while the table
 // loads, a few milliseconds, and is replaced at once by the first pass.
 bool FrameOnScreen(QScreen* screen, const zav::frames::FrameHolders& holders) {
-  const QImage row = screen->grabWindow(0, ClientX + 2, ClientY + 2 + ProbeRow, 1000, 1)
-                         .toImage()
-                         .convertToFormat(QImage::Format_RGB32);
-  if (row.width() != 1000) {
+  using namespace zav;
+  const QImage row =
+      screen->grabWindow(0, ClientX + app::InnerLeft, ClientY + app::InnerTop + ProbeRow,
+                         frames::PictureWidth, 1)
+          .toImage()
+          .convertToFormat(QImage::Format_RGB32);
+  if (row.width() != frames::PictureWidth) {
     return false;
   }
   for (int number = 1; number <= 18; ++number) {
-    if (std::memcmp(row.constScanLine(0), holders.Image(number).constScanLine(ProbeRow), 4000) ==
-        0) {
+    const uchar* frameRow = holders.Image(number).constScanLine(ProbeRow);
+    if (std::memcmp(row.constScanLine(0), frameRow, frames::PictureStride) == 0) {
       return true;
     }
   }

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "frames/jpeg_decode.h"
+#include "frames/picture_format.h"
 #include "tests/support/process_status.h"
 #include "tests/support/program_under_test.h"
 #include "tests/support/wait_until.h"
