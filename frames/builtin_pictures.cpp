@@ -7,7 +7,7 @@
 // Laid out by the generated assembly file: the eighteen files back to back,
 // and the offset of each file's start plus the offset of the end.
 extern "C" const unsigned char zav_builtin_frames[];
-extern "C" const std::uint64_t zav_builtin_frame_offsets[];
+extern "C" const std::uint64_t zav_builtin_frames_offsets[];
 
 namespace zav::frames {
 
@@ -16,8 +16,8 @@ std::span<const unsigned char> BuiltinPictureFile(int number) {
   if (k < 0 || k >= engine::FrameCount) {
     return {};
   }
-  const std::uint64_t begin = zav_builtin_frame_offsets[k];
-  const std::uint64_t end = zav_builtin_frame_offsets[k + 1];
+  const std::uint64_t begin = zav_builtin_frames_offsets[k];
+  const std::uint64_t end = zav_builtin_frames_offsets[k + 1];
   return {zav_builtin_frames + begin, static_cast<std::size_t>(end - begin)};
 }
 
