@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/accessible_interfaces.h"
 #include "app/display_check.h"
 #include "app/run_time_error_report.h"
 #include "app/window_icon.h"
@@ -23,6 +24,7 @@ int main(int /*argc*/, char** argv) {
   zav::app::EndDisplayGuard();
   // Set before the window exists, so that it is mapped with its icon.
   QApplication::setWindowIcon(zav::app::BuiltinWindowIcon());
+  zav::app::InstallAccessibleInterfaces();
   int status = EXIT_FAILURE;
   zav::app::ReportingRunTimeErrors(nullptr, [&] {
     zav::app::ZAV window(std::move(holders));

@@ -95,7 +95,10 @@ void ZAV::DoubleClicked() {
   ReportingRunTimeErrors(this, [this] { controls::Picture1_DblClick(*this); });
 }
 
-void ZAV::ShowFrame(int index) { frames::ShowFrame(frames_, index, *this); }
+void ZAV::ShowFrame(int index) {
+  frames::ShowFrame(frames_, index, *this);
+  announcer_.PassShown(state_, *picture1_);
+}
 
 void ZAV::ShowPicture(const QImage& picture) { picture1_->SetPicture(picture); }
 

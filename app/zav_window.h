@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "app/motion_announcer.h"
 #include "app/picture_area.h"
 #include "app/window_layout.h"
 #include "controls/window_end.h"
@@ -63,6 +64,7 @@ class ZAV : public QWidget,
   frames::FrameTable frames_;
   engine::MotionState state_;
   PictureArea* picture1_;
+  MotionAnnouncer announcer_;
   bool activated_ = false;
   int activationTimer_ = 0;
 };

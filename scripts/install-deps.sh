@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program, the tests and the
 # Debian package (dpkg-shlibdeps, from dpkg-dev) need; does nothing when all
-# of them are there.
+# of them are there. The accessibility test reads the window through a
+# private session bus (dbus-daemon), the accessibility bus (at-spi2-core) and
+# pyatspi.
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick
   desktop-file-utils appstream dpkg-dev
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()

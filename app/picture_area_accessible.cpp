@@ -1,0 +1,21 @@
+#include "app/picture_area_accessible.h"
+
+#include "app/picture_description.h"
+
+namespace zav::app {
+
+PictureAreaAccessible::PictureAreaAccessible(QWidget* area, const engine::MotionState& state)
+    : QAccessibleWidget(area, QAccessible::Animation), state_(&state) {}
+
+QString PictureAreaAccessible::text(QAccessible::Text kind) const {
+  switch (kind) {
+    case QAccessible::Name:
+      return QString::fromLatin1(PictureName);
+    case QAccessible::Description:
+      return QString::fromStdString(PictureDescription(*state_));
+    default:
+      return QAccessibleWidget::text(kind);
+  }
+}
+
+}  // namespace zav::app

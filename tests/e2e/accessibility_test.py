@@ -1,0 +1,266 @@
+#!/usr/bin/python3
+"""The window as a screen reader reads it through the desktop's accessibility
+bus (AT-SPI): names, roles, the picture's description before and after the
+operator's input, and the events that tell a screen reader to read it anew.
+
+Run inside a private session bus, with the program's path:
+
+    dbus-run-session -- /usr/bin/python3 accessibility_test.py build/zav
+
+It starts the accessibility bus, turns the screen-reader switch on as a
+screen reader does, starts a private Xvfb and the program on it, and reads
+the tree with pyatspi. Every wait is bounded; it exits 0 when all checks
+pass and 1 on the first that fails, and ends what it started either way.
+"""
+
+import importlib
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+# pyatspi finds the accessibility bus when it is imported, so it is imported
+# once the test has started that bus (see run).
+pyatspi = None
+
+CAPTION = ("Tarvesk-ZAV 500cc Bore80 Stroke100(50+50) MaximumDimension557mm ConnRod65mm "
+           "FullBalanced               Use: ./,+* mouse             ESC to Quit")
+PICTURE_NAME = "Opposed-piston engine cut-away"
+DESCRIPTION = re.compile(r"Crank at (\d+) degrees, "
+                         r"(running forward|running backward|holding|in hand mode)\.")
+DESCRIPTION_CHANGED = "object:property-change:accessible-description"
+
+# Generous bounds for a loaded machine; a pass of the loop lasts 0.1 s at most.
+START_SECONDS = 30
+EVENT_SECONDS = 10
+# How long the run is watched for events that must not come.
+QUIET_SECONDS = 1.5
+# Longer than any double-click interval, so that two clicks stay two clicks.
+BETWEEN_CLICKS_SECONDS = 1.2
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, probe, seconds):
+    """Polls probe, pumping the event loop, until it gives something truthy."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        GLib.MainContext.default().iteration(False)
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.01)
+    raise Failure(f"no {what} within {seconds} s")
+
+
+def pump(seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        GLib.MainContext.default().iteration(False)
+        time.sleep(0.01)
+
+
+class Session:
+    """The processes the test starts, ended in reverse order."""
+
+    def __init__(self):
+        self.processes = []
+
+    def start(self, argv, **kwargs):
+        process = subprocess.Popen(argv, stdin=subprocess.DEVNULL, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def end(self):
+        # Asked first, not killed: the bus launcher then ends the bus it
+        # started, which would otherwise outlive the test.
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=EVENT_SECONDS)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
+def start_xvfb(session):
+    read_end, write_end = os.pipe()
+    session.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                   "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
+                  stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()  # Xvfb writes it once it accepts clients
+    check(number, "Xvfb did not start")
+    return ":" + number
+
+
+def session_bus_call(destination, path, interface, method, parameters):
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    return bus.call_sync(destination, path, interface, method, parameters, None,
+                         Gio.DBusCallFlags.NONE, EVENT_SECONDS * 1000, None).unpack()
+
+
+def accessibility_bus_up():
+    return session_bus_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                            "org.freedesktop.DBus", "NameHasOwner",
+                            GLib.Variant("(s)", ("org.a11y.Bus",)))[0]
+
+
+def switch_screen_reader_on():
+    """What a screen reader does when it starts; Qt reads the switch at start."""
+    session_bus_call("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                     GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
+                                            GLib.Variant("b", True))))
+
+
+def xdotool(display, *arguments):
+    subprocess.run(["xdotool", *arguments], env={**os.environ, "DISPLAY": display},
+                   check=True, timeout=EVENT_SECONDS)
+
+
+def find_window(pid):
+    """The program's window on the desktop, once the program has registered."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        if application is not None and application.get_process_id() == pid:
+            # Every property read from here on is asked of the program itself,
+            # never answered from the reader's cache.
+            application.setCacheMask(Atspi.Cache.NONE)
+            return application.getChildAtIndex(0) if application.childCount else None
+    return None
+
+
+def read_description(picture):
+    description = picture.description
+    match = DESCRIPTION.fullmatch(description)
+    check(match, f"description not as expected: {description!r}")
+    return int(match.group(1)), match.group(2)
+
+
+class DescriptionEvents:
+    def __init__(self, picture):
+        self.picture = picture
+        self.count = 0
+        pyatspi.Registry.registerEventListener(self.heard, DESCRIPTION_CHANGED)
+
+    def heard(self, event):
+        if event.source == self.picture:
+            self.count += 1
+
+    def expect_one_after(self, action, what):
+        """Does action; exactly one event must follow."""
+        before = self.count
+        action()
+        wait_for(f"event for {what}", lambda: self.count > before, EVENT_SECONDS)
+        pump(QUIET_SECONDS)
+        check(self.count == before + 1, f"{self.count - before} events for {what}, not one")
+
+    def expect_none_for(self, seconds, what):
+        before = self.count
+        pump(seconds)
+        check(self.count == before, f"{self.count - before} events while {what}")
+
+
+def run(program):
+    session = Session()
+    runtime = tempfile.TemporaryDirectory()
+    os.environ["XDG_RUNTIME_DIR"] = runtime.name
+    try:
+        display = start_xvfb(session)
+        # Its output goes nowhere: the buses it starts inherit it, and an
+        # open pipe would keep the test's caller waiting.
+        session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("accessibility bus", accessibility_bus_up, START_SECONDS)
+        switch_screen_reader_on()
+        global pyatspi
+        pyatspi = importlib.import_module("pyatspi")
+        zav = session.start([program], env={**os.environ, "DISPLAY": display,
+                                            "QT_QPA_PLATFORM": "xcb"})
+        read(zav, display)
+        xdotool(display, "key", "Escape")
+        check(zav.wait(timeout=EVENT_SECONDS) == 0, f"exit status {zav.returncode}")
+        return 0
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        session.end()
+        runtime.cleanup()
+
+
+def read(zav, display):
+    window = wait_for("window on the accessibility bus", lambda: find_window(zav.pid),
+                      START_SECONDS)
+    check(window.getRoleName() == "frame", f"window role {window.getRoleName()!r}")
+    check(window.name == CAPTION, f"window name {window.name!r}")
+    check(window.childCount == 1, f"{window.childCount} children in the window")
+    picture = window.getChildAtIndex(0)
+    check(picture.getRoleName() == "animation", f"picture role {picture.getRoleName()!r}")
+    check(picture.name == PICTURE_NAME, f"picture name {picture.name!r}")
+    say("at start", window, picture)
+    check(read_description(picture)[1] == "running forward", "not running forward at start")
+
+    events = DescriptionEvents(picture)
+    events.expect_none_for(QUIET_SECONDS, "the engine runs")
+    check(read_description(picture)[1] == "running forward", "stopped by itself")
+
+    events.expect_one_after(lambda: xdotool(display, "key", "period"), "the stop")
+    held, mode = read_description(picture)
+    check(mode == "holding", f"{mode} after the stop")
+    say("while holding", window, picture)
+    events.expect_none_for(QUIET_SECONDS, "the engine holds")
+
+    events.expect_one_after(lambda: xdotool(display, "key", "period"), "a step forward")
+    check(read_description(picture) == ((held + 20) % 360, "holding"), "step forward not told")
+    say("after a step", window, picture)
+    events.expect_one_after(lambda: xdotool(display, "key", "slash"), "a step back")
+    check(read_description(picture) == (held, "holding"), "step back not told")
+
+    # Away from the top-left corner, where the pointer sets a high speed.
+    xdotool(display, "mousemove", "--sync", "--window", window_id(display), "600", "300")
+    time.sleep(BETWEEN_CLICKS_SECONDS)
+    events.expect_one_after(lambda: xdotool(display, "click", "1"), "entering hand mode")
+    check(read_description(picture) == (held, "in hand mode"), "hand mode not told")
+    say("in hand mode", window, picture)
+    time.sleep(BETWEEN_CLICKS_SECONDS)
+    events.expect_one_after(lambda: xdotool(display, "click", "1"), "leaving hand mode")
+    check(read_description(picture) == (held, "holding"), "the hold did not resume")
+
+
+def window_id(display):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tarvesk-ZAV"],
+                           env={**os.environ, "DISPLAY": display}, capture_output=True,
+                           text=True, timeout=EVENT_SECONDS).stdout.split()
+    check(found, "no window on the X server")
+    return found[0]
+
+
+def say(moment, window, picture):
+    """What a screen reader would read: the window, then the picture."""
+    print(f"{moment}: {window.name!r} ({window.getRoleName()}); "
+          f"{picture.name} ({picture.getRoleName()}): {picture.description}")
+
+
+if __name__ == "__main__":
+    # A time-out from ctest ends the test through its cleanup.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    sys.exit(run(sys.argv[1]))
