@@ -1,6 +1,7 @@
 // Frames a second with no pause, through the program's own paint path: the
 // picture area on a real X server (run under Xvfb), one pass of the loop
-// per frame. Also checks that every frame is painted exactly once.
+// per frame, each telling assistive technology of it as the window does.
+// Also checks that every frame is painted exactly once.
 
 #include <QApplication>
 #include <QWidget>
@@ -8,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/motion_announcer.h"
 #include "app/picture_area.h"
 #include "app/window_layout.h"
 #include "engine/command.h"
@@ -49,7 +51,10 @@ class Viewer : public zav::engine::LoopDriver, public zav::frames::FrameDisplay 
     }
     area.installEventFilter(&counter);
   }
-  void ShowFrame(int index) override { zav::frames::ShowFrame(table, index, *this); }
+  void ShowFrame(int index) override {
+    zav::frames::ShowFrame(table, index, *this);
+    announcer.PassShown(motion, area);
+  }
   void ShowPicture(const QImage& picture) override { area.SetPicture(picture); }
   void PumpEvents() override { QCoreApplication::processEvents(); }
 
@@ -59,6 +64,8 @@ class Viewer : public zav::engine::LoopDriver, public zav::frames::FrameDisplay 
   zav::frames::FrameHolders holders = zav::frames::FrameHolders::Builtin();
   zav::frames::FrameTable table;
   PaintCounter counter;
+  zav::engine::MotionState motion;
+  zav::app::MotionAnnouncer announcer;
 };
 
 // Argument 1: as the program does, each frame repaints the part where the
@@ -66,12 +73,11 @@ class Viewer : public zav::engine::LoopDriver, public zav::frames::FrameDisplay 
 // same run, since the X server's speed varies from run to run.
 void BM_FramesWithNoPause(benchmark::State& state) {
   Viewer viewer(state.range(0) != 0);
-  zav::engine::MotionState motion;
-  motion.Command = zav::engine::CmdRun;
-  motion.PauseCount = 0.0F;
+  viewer.motion.Command = zav::engine::CmdRun;
+  viewer.motion.PauseCount = 0.0F;
   long passes = 0;
   for (auto _ : state) {
-    zav::engine::RunPass(motion, viewer);
+    zav::engine::RunPass(viewer.motion, viewer);
     ++passes;
   }
   state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(passes),
@@ -81,12 +87,20 @@ void BM_FramesWithNoPause(benchmark::State& state) {
 }
 BENCHMARK(BM_FramesWithNoPause)->Arg(1)->Arg(0)->UseRealTime()->MinTime(2.0);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+// What telling assistive technology of one pass adds to it: with none
+// listening, Qt's answer that accessibility is off; with one, the watch's
+// comparison (a run is no news, so no event is sent).
+void BM_AnnouncePass(benchmark::State& state) {
+  QWidget area;
+  zav::engine::MotionState motion;
+  motion.Command = zav::engine::CmdRun;
+  zav::app::MotionAnnouncer announcer;
+  for (auto _ : state) {
+    motion.FramePos = (motion.FramePos + 1) % zav::engine::FrameCount;
+    announcer.PassShown(motion, area);
+  }
+  state.counters["accessibility_active"] = QAccessible::isActive() ? 1 : 0;
 }
+BENCHMARK(BM_AnnouncePass);
+
+}  // namespace

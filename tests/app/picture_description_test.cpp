@@ -37,12 +37,11 @@ class PictureDescriptionTest : public testing::TestWithParam<DescriptionCase> {}
 
 TEST_P(PictureDescriptionTest, TellsTheAngleOnDisplayAndTheMotion) {
   const DescriptionCase& c = GetParam();
-  MotionState state;
-  state.FramePos = c.frame;
-  state.Command = c.command;
-  state.ReverseRun = c.reverseRun;
-  state.ForwardRun = c.forwardRun;
-  state.HandMode = c.handMode;
+  const MotionState state{.FramePos = c.frame,
+                          .Command = c.command,
+                          .ReverseRun = c.reverseRun,
+                          .ForwardRun = c.forwardRun,
+                          .HandMode = c.handMode};
   EXPECT_EQ(PictureDescription(state), c.expected);
 }
 

@@ -43,12 +43,11 @@ class MotionModeTest : public testing::TestWithParam<ModeCase> {};
 
 TEST_P(MotionModeTest, NamesTheLastingMotion) {
   const ModeCase& c = GetParam();
-  MotionState state;
-  state.FramePos = 7;
-  state.Command = c.command;
-  state.ReverseRun = c.reverseRun;
-  state.ForwardRun = c.forwardRun;
-  state.HandMode = c.handMode;
+  const MotionState state{.FramePos = 7,
+                          .Command = c.command,
+                          .ReverseRun = c.reverseRun,
+                          .ForwardRun = c.forwardRun,
+                          .HandMode = c.handMode};
   EXPECT_EQ(MotionModeOf(state), c.expected);
 }
 
@@ -61,11 +60,8 @@ TEST(MotionMode, IsTheSameBeforeAndAfterThePassThatAppliesACommand) {
   for (const int command :
        {CmdRun, CmdHold, CmdRunReverse, CmdRunForward, CmdStepBack, CmdStepForward}) {
     for (const auto& [reverseRun, forwardRun] : {std::pair{0, 0}, {1, 0}, {0, 1}}) {
-      MotionState state;
-      state.FramePos = 7;
-      state.Command = command;
-      state.ReverseRun = reverseRun;
-      state.ForwardRun = forwardRun;
+      MotionState state{
+          .FramePos = 7, .Command = command, .ReverseRun = reverseRun, .ForwardRun = forwardRun};
       const MotionMode before = MotionModeOf(state);
       MoveFrame(state);
       EXPECT_EQ(MotionModeOf(state), before)
