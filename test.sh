@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test twice: in the
 # optimised build and under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Window tests get a private X server of their own, also when DISPLAY is set.
+# Window tests get a private X server of their own, also when DISPLAY is set;
+# the Wayland tests start their own headless sway.
 # Then clang-tidy over every source, and the picture decoder's fuzzer for a
 # minute on the pictures the optimised build drew.
 set -euo pipefail
