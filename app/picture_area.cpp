@@ -6,12 +6,11 @@
 
 #include <cmath>
 
+#include "app/window_layout.h"
+#include "controls/key_press.h"
+
 namespace zav::app {
 namespace {
-
-constexpr int AreaWidth = 1004;
-constexpr int AreaHeight = 768;
-constexpr int EdgeWidth = 2;
 
 // Codes above the 8-bit range come through as "?", as an 8-bit character
 // set would deliver them.
@@ -28,8 +27,8 @@ QPoint PixelUnder(const QMouseEvent* event) {
 // Client pixels of the inner area, the only place moves are reported from
 // unless a button pressed there is held.
 bool InInnerArea(int column, int row) {
-  return column >= EdgeWidth && column < AreaWidth - EdgeWidth && row >= EdgeWidth &&
-         row < AreaHeight - EdgeWidth;
+  return column >= InnerLeft && column < InnerLeft + InnerWidth && row >= InnerTop &&
+         row < InnerTop + InnerHeight;
 }
 
 }  // namespace
@@ -38,7 +37,7 @@ PictureArea::PictureArea(QWidget* parent, PictureInput& input)
     : QFrame(parent), input_(input) {
   setObjectName("Picture1");
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  setLineWidth(EdgeWidth);
+  setLineWidth(AreaEdge);
   setGeometry(0, 0, AreaWidth, AreaHeight);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
@@ -82,7 +81,7 @@ void PictureArea::paintEvent(QPaintEvent* event) {
 void PictureArea::keyPressEvent(QKeyEvent* event) {
   const QString text = event->text();
   if (text.isEmpty() && event->key() == Qt::Key_Escape) {
-    input_.CharacterTyped(27);
+    input_.CharacterTyped(controls::KeyEscape);
     return;
   }
   for (const QChar character : text) {

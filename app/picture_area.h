@@ -16,8 +16,8 @@ class PictureInput {
   virtual void DoubleClicked() = 0;
 };
 
-// Picture1: a 1004 x 768 area with a 2-pixel sunken edge that shows the
-// given picture unscaled at its inner corner and reports the operator's
+// Picture1: the area of the window layout, with its sunken edge, that shows
+// the given picture unscaled at its inner corner and reports the operator's
 // input. It keeps a shared reference to the picture; nothing is copied.
 class PictureArea : public QFrame {
  public:

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/picture_area.h"
+#include "app/window_layout.h"
 #include "controls/window_end.h"
 #include "engine/loop_driver.h"
 #include "engine/motion_state.h"
@@ -12,8 +13,6 @@
 
 namespace zav::app {
 
-inline constexpr int ClientWidth = 1004;
-inline constexpr int ClientHeight = 373;
 extern const char* const Caption;
 
 // The viewer window ZAV: its picture area, the frame holders, the frame

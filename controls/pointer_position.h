@@ -2,14 +2,6 @@
 
 namespace zav::controls {
 
-// The picture area's own units: its inner 1000 x 764 pixels span
-// 14.8828125 x 29.84375 units, counted from the inner corner at client (2, 2).
-inline constexpr int InnerOriginPx = 2;
-inline constexpr float InnerWidthPx = 1000.0F;
-inline constexpr float InnerHeightPx = 764.0F;
-inline constexpr float InnerWidthUnits = 14.8828125F;
-inline constexpr float InnerHeightUnits = 29.84375F;
-
 struct PointerPosition {
   float x;
   float y;

@@ -1,23 +1,19 @@
 #pragma once
 
-#include <cstddef>
 #include <span>
+
+#include "frames/picture_format.h"
 
 namespace zav::frames {
 
-inline constexpr int PictureWidth = 1000;
-inline constexpr int PictureHeight = 370;
-inline constexpr int PictureBytesPerPixel = 4;
-inline constexpr std::size_t PictureStride = std::size_t{PictureWidth} * PictureBytesPerPixel;
-inline constexpr std::size_t PictureBytes = PictureStride * PictureHeight;
-
-// Decodes one JPEG file held in memory into 1000 x 370 pixels of 32-bit
-// 0xffRRGGBB (QImage::Format_RGB32), PictureStride bytes a row, at `pixels`.
-// Reuses one decoder for many pictures. A picture that is damaged,
-// truncated or of another size throws RunTimeError (invalid picture) and
-// leaves `pixels` in an unspecified state, never written beyond PictureBytes.
+// Decodes one JPEG file held in memory into the picture format's pixels,
+// PictureStride bytes a row, at `pixels`. Reuses one decoder for many
+// pictures. A picture that is damaged, truncated or of another size throws
+// RunTimeError (invalid picture) and leaves `pixels` in an unspecified
+// state, never written beyond PictureBytes.
 class JpegDecoder {
  public:
+  // Throws RunTimeError (out of memory) when TurboJPEG cannot make a decoder.
   JpegDecoder();
   ~JpegDecoder();
   JpegDecoder(const JpegDecoder&) = delete;

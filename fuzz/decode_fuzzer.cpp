@@ -9,7 +9,7 @@
 
 #include "engine/run_time_error.h"
 #include "frames/jpeg_decode.h"
-#include "fuzz/guarded_bytes.h"
+#include "guarded_bytes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // One decoder and one pixel buffer for every input, as the program reuses

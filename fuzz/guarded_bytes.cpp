@@ -1,4 +1,4 @@
-#include "fuzz/guarded_bytes.h"
+#include "guarded_bytes.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

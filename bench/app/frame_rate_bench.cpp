@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/picture_area.h"
+#include "app/window_layout.h"
 #include "engine/command.h"
 #include "engine/loop_pass.h"
 #include "frames/changing_part.h"
@@ -37,7 +38,7 @@ class PaintCounter : public QObject {
 class Viewer : public zav::engine::LoopDriver, public zav::frames::FrameDisplay {
  public:
   explicit Viewer(bool inPart) : area(&window, input) {
-    window.setFixedSize(1004, 373);
+    window.setFixedSize(zav::app::ClientWidth, zav::app::ClientHeight);
     window.show();
     while (!window.windowHandle()->isExposed()) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -13,14 +13,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
+#include "app/window_layout.h"
 #include "frames/frame_holders.h"
-#include "x_server.h"
+#include "tests/support/child_process.h"
+#include "tests/support/process_status.h"
+#include "tests/support/program_under_test.h"
+#include "tests/support/x_server.h"
 
 namespace {
 
@@ -29,33 +31,25 @@ using namespace std::chrono_literals;
 
 // The client area is centred on the 1280 x 1024 screen; a row through the
 // engine's axis tells a frame from the background.
-constexpr int ClientX = (1280 - 1004) / 2;
-constexpr int ClientY = (1024 - 373) / 2;
+constexpr int ClientX = (1280 - zav::app::ClientWidth) / 2;
+constexpr int ClientY = (1024 - zav::app::ClientHeight) / 2;
 constexpr int ProbeRow = 205;
-
-long PeakResidentKb(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) {
-      return std::stol(line.substr(6));
-    }
-  }
-  return -1;
-}
 
 // Any frame will do: the first one stays on screen only while the table
 // loads, a few milliseconds, and is replaced at once by the first pass.
 bool FrameOnScreen(QScreen* screen, const zav::frames::FrameHolders& holders) {
-  const QImage row = screen->grabWindow(0, ClientX + 2, ClientY + 2 + ProbeRow, 1000, 1)
-                         .toImage()
-                         .convertToFormat(QImage::Format_RGB32);
-  if (row.width() != 1000) {
+  using namespace zav;
+  const QImage row =
+      screen->grabWindow(0, ClientX + app::InnerLeft, ClientY + app::InnerTop + ProbeRow,
+                         frames::PictureWidth, 1)
+          .toImage()
+          .convertToFormat(QImage::Format_RGB32);
+  if (row.width() != frames::PictureWidth) {
     return false;
   }
   for (int number = 1; number <= 18; ++number) {
-    if (std::memcmp(row.constScanLine(0), holders.Image(number).constScanLine(ProbeRow), 4000) ==
-        0) {
+    const uchar* frameRow = holders.Image(number).constScanLine(ProbeRow);
+    if (std::memcmp(row.constScanLine(0), frameRow, frames::PictureStride) == 0) {
       return true;
     }
   }
@@ -75,7 +69,7 @@ int main(int argc, char** argv) {
   long peakKb = 0;
   for (int run = 0; run < runs; ++run) {
     const Clock::time_point start = Clock::now();
-    zav::e2e::ChildProcess program({ZAV_PROGRAM}, {server.DisplayVariable()});
+    zav::e2e::ChildProcess program({zav::e2e::ProgramUnderTest()}, {server.DisplayVariable()});
     while (!FrameOnScreen(QGuiApplication::primaryScreen(), holders)) {
       if (Clock::now() - start > 20s) {
         std::fprintf(stderr, "no first frame: %s\n", program.Output().c_str());
@@ -85,7 +79,7 @@ int main(int argc, char** argv) {
     }
     startMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     std::this_thread::sleep_for(1500ms);
-    peakKb = std::max(peakKb, PeakResidentKb(program.Pid()));
+    peakKb = std::max(peakKb, zav::e2e::StatusFieldKb(program.Pid(), "VmHWM"));
   }
   std::sort(startMs.begin(), startMs.end());
   std::printf("start to first frame: median %.1f ms, min %.1f ms, max %.1f ms over %d runs\n",

@@ -8,7 +8,7 @@
 #include "frames/drawing/fitting_geometry.h"
 #include "frames/drawing/pipe_geometry.h"
 #include "frames/drawing/scene_geometry.h"
-#include "frames/jpeg_decode.h"
+#include "frames/picture_format.h"
 
 namespace zav::frames::drawing {
 namespace {

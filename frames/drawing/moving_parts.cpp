@@ -12,7 +12,7 @@
 #include "frames/drawing/piston_painting.h"
 #include "frames/drawing/pixel_centres.h"
 #include "frames/drawing/scene_geometry.h"
-#include "frames/jpeg_decode.h"
+#include "frames/picture_format.h"
 
 namespace zav::frames::drawing {
 namespace {

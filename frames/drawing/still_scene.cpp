@@ -4,7 +4,7 @@
 
 #include "frames/drawing/scene_geometry.h"
 #include "frames/drawing/still_parts.h"
-#include "frames/jpeg_decode.h"
+#include "frames/picture_format.h"
 
 namespace zav::frames::drawing {
 

@@ -1,6 +1,6 @@
 #include "run_command.h"
 
-#include "child_process.h"
+#include "tests/support/child_process.h"
 
 namespace zav::desktop::testing {
 

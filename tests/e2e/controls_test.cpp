@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "e2e_environment.h"
-#include "wait_until.h"
-#include "zav_window_probe.h"
+#include "tests/support/wait_until.h"
+#include "tests/support/zav_window_probe.h"
 
 namespace zav::e2e {
 namespace {

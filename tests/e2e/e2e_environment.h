@@ -1,6 +1,6 @@
 #pragma once
 
-#include "x_server.h"
+#include "tests/support/x_server.h"
 
 namespace zav::e2e {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "e2e_environment.h"
-#include "x_server.h"
+#include "tests/support/x_server.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

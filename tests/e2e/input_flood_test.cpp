@@ -7,7 +7,7 @@
 #include <string>
 
 #include "e2e_environment.h"
-#include "zav_window_probe.h"
+#include "tests/support/zav_window_probe.h"
 
 namespace zav::e2e {
 namespace {

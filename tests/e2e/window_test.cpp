@@ -8,8 +8,9 @@
 #include <string>
 
 #include "e2e_environment.h"
-#include "wait_until.h"
-#include "zav_window_probe.h"
+#include "tests/support/program_under_test.h"
+#include "tests/support/wait_until.h"
+#include "tests/support/zav_window_probe.h"
 
 namespace zav::e2e {
 namespace {
@@ -219,7 +220,7 @@ TEST_F(WindowWithManager, CloseRequestEndsTheProgramLikeEscape) {
 }
 
 TEST(NoDisplay, SaysSoInOneLineAndExitsWithStatusOne) {
-  ChildProcess program({ZAV_PROGRAM}, {"DISPLAY=:65000", "QT_QPA_PLATFORM="});
+  ChildProcess program({ProgramUnderTest()}, {"DISPLAY=:65000", "QT_QPA_PLATFORM="});
   EXPECT_EQ(program.WaitExit(20s), 1);
   const std::string output = program.Output();
   EXPECT_NE(output.find("display"), std::string::npos) << output;

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "child_process.h"
 #include "frames/frame_holders.h"
-#include "x_server.h"
+#include "tests/support/child_process.h"
+#include "tests/support/x_server.h"
 
 namespace zav::e2e {
 

@@ -1,4 +1,4 @@
-#include "x_server.h"
+#include "tests/support/x_server.h"
 
 #include <unistd.h>
 

@@ -1,19 +1,20 @@
-#include "zav_window_probe.h"
+#include "tests/support/zav_window_probe.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <regex>
 #include <stdexcept>
 #include <utility>
 
-#include "frames/jpeg_decode.h"
-#include "wait_until.h"
+#include "frames/picture_format.h"
+#include "tests/support/process_status.h"
+#include "tests/support/program_under_test.h"
+#include "tests/support/wait_until.h"
 
 namespace zav::e2e {
 namespace {
@@ -68,7 +69,7 @@ void ZavWindowProbe::Start(const std::vector<std::string>& environment, bool wai
                            const std::vector<std::string>& arguments) {
   std::vector<std::string> variables = environment;
   variables.push_back(server_.DisplayVariable());
-  std::vector<std::string> command{ZAV_PROGRAM};
+  std::vector<std::string> command{ProgramUnderTest()};
   command.insert(command.end(), arguments.begin(), arguments.end());
   program_ = std::make_unique<ChildProcess>(command, variables);
   const std::string found = Xdo({"search", "--sync", "--onlyvisible", "--name", "^Tarvesk-ZAV"});
@@ -95,16 +96,7 @@ QRect ZavWindowProbe::ClientGeometry() const {
   return clientGeometry_;
 }
 
-long ZavWindowProbe::ResidentKb() const {
-  std::ifstream status("/proc/" + std::to_string(program_->Pid()) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) {
-      return std::stol(line.substr(6));
-    }
-  }
-  return -1;
-}
+long ZavWindowProbe::ResidentKb() const { return StatusFieldKb(program_->Pid(), "VmRSS"); }
 
 std::string ZavWindowProbe::Caption() const {
   std::string name = Xdo({"getwindowname", windowId_});

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "frames/picture_format.h"
+
+namespace zav::app {
+
+// The viewer window's layout, in pixels of a 96 dpi screen.
+inline constexpr int ClientWidth = 1004;
+inline constexpr int ClientHeight = 373;
+
+// Picture1 spans the client's width at its top-left corner and runs far
+// below it: only its top ClientHeight rows are ever seen.
+inline constexpr int AreaWidth = ClientWidth;
+inline constexpr int AreaHeight = 768;
+// The sunken edge, on all four sides.
+inline constexpr int AreaEdge = 2;
+
+// The inner area, inside the edge, in client pixels.
+inline constexpr int InnerLeft = AreaEdge;
+inline constexpr int InnerTop = AreaEdge;
+inline constexpr int InnerWidth = AreaWidth - 2 * AreaEdge;
+inline constexpr int InnerHeight = AreaHeight - 2 * AreaEdge;
+
+// The inner area's own units, in which pointer positions are reported: its
+// width and height span these many units.
+inline constexpr float InnerWidthUnits = 14.8828125F;
+inline constexpr float InnerHeightUnits = 29.84375F;
+
+// A frame is shown unscaled at the inner corner: it fills the inner width,
+// and one row of the area's background stays visible below it.
+static_assert(frames::PictureWidth == InnerWidth);
+static_assert(InnerTop + frames::PictureHeight + 1 == ClientHeight);
+
+}  // namespace zav::app
