@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program, the tests (on X11
 # and, with sway, on Wayland) and the Debian package (dpkg-shlibdeps, from
-# dpkg-dev) need; does nothing when all of them are there.
+# dpkg-dev) need, and the package's checks (lintian, groff, python3-debian);
+# does nothing when all of them are there.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   xvfb xauth xdotool x11-utils openbox imagemagick
   sway grim wtype qt6-wayland libwayland-dev
   desktop-file-utils appstream dpkg-dev
+  lintian groff-base python3-debian
 )
 
 missing=()
