@@ -36,10 +36,13 @@ std::string MakeRuntimeFolder(uid_t user, gid_t group) {
 }
 
 // How to start sway: as nobody when we are root, as ourselves otherwise.
+// As nobody it also ends when the test program does, even when that is
+// killed before it can stop sway.
 std::vector<std::string> SwayCommand(const std::string& configuration) {
   std::vector<std::string> command;
   if (getuid() == 0) {
-    command = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
+    command = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+               "--pdeathsig", "TERM"};
   }
   command.insert(command.end(), {"sway", "--config", configuration});
   return command;
