@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program, the tests and the
-# Debian package (dpkg-shlibdeps, from dpkg-dev) need; does nothing when all
-# of them are there. The accessibility test reads the window through a
-# private session bus (dbus-daemon), the accessibility bus (at-spi2-core) and
-# pyatspi.
+# Installs the Debian packages the build, the program, the tests (on X11
+# and, with sway, on Wayland) and the Debian package (dpkg-shlibdeps, from
+# dpkg-dev) need, and the package's checks (lintian, groff, python3-debian);
+# does nothing when all of them are there. The accessibility test reads the
+# window through a private session bus (dbus-daemon), the accessibility bus
+# (at-spi2-core) and pyatspi.
 set -euo pipefail
 
 packages=(
@@ -12,8 +13,10 @@ packages=(
   qt6-base-dev libturbojpeg0-dev libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick
+  sway grim wtype qt6-wayland libwayland-dev
   desktop-file-utils appstream dpkg-dev
   dbus-daemon at-spi2-core python3-pyatspi
+  lintian groff-base python3-debian
 )
 
 missing=()
