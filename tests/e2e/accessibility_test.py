@@ -130,9 +130,9 @@ def switch_screen_reader_on():
                                             GLib.Variant("b", True))))
 
 
-def xdotool(display, *arguments):
-    subprocess.run(["xdotool", *arguments], env={**os.environ, "DISPLAY": display},
-                   check=True, timeout=EVENT_SECONDS)
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True,
+                          timeout=EVENT_SECONDS).stdout
 
 
 def find_window(pid):
@@ -184,7 +184,9 @@ def run(program):
     runtime = tempfile.TemporaryDirectory()
     os.environ["XDG_RUNTIME_DIR"] = runtime.name
     try:
-        display = start_xvfb(session)
+        # Everything the test starts uses the private X server, the bus
+        # launcher too, which leaves the bus's address on its root window.
+        os.environ["DISPLAY"] = start_xvfb(session)
         # Its output goes nowhere: the buses it starts inherit it, and an
         # open pipe would keep the test's caller waiting.
         session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
@@ -193,10 +195,9 @@ def run(program):
         switch_screen_reader_on()
         global pyatspi
         pyatspi = importlib.import_module("pyatspi")
-        zav = session.start([program], env={**os.environ, "DISPLAY": display,
-                                            "QT_QPA_PLATFORM": "xcb"})
-        read(zav, display)
-        xdotool(display, "key", "Escape")
+        zav = session.start([program], env={**os.environ, "QT_QPA_PLATFORM": "xcb"})
+        read(zav)
+        xdotool("key", "Escape")
         check(zav.wait(timeout=EVENT_SECONDS) == 0, f"exit status {zav.returncode}")
         return 0
     except Failure as failure:
@@ -207,7 +208,7 @@ def run(program):
         runtime.cleanup()
 
 
-def read(zav, display):
+def read(zav):
     window = wait_for("window on the accessibility bus", lambda: find_window(zav.pid),
                       START_SECONDS)
     check(window.getRoleName() == "frame", f"window role {window.getRoleName()!r}")
@@ -217,39 +218,42 @@ def read(zav, display):
     check(picture.getRoleName() == "animation", f"picture role {picture.getRoleName()!r}")
     check(picture.name == PICTURE_NAME, f"picture name {picture.name!r}")
     say("at start", window, picture)
-    check(read_description(picture)[1] == "running forward", "not running forward at start")
+    start, mode = read_description(picture)
+    check(mode == "running forward", f"{mode} at start")
+    # A pass after the program joined the bus: the one event that tells of
+    # the motion at start has gone by, before anyone listened.
+    wait_for("the run to go on", lambda: read_description(picture)[0] != start, EVENT_SECONDS)
 
     events = DescriptionEvents(picture)
     events.expect_none_for(QUIET_SECONDS, "the engine runs")
     check(read_description(picture)[1] == "running forward", "stopped by itself")
 
-    events.expect_one_after(lambda: xdotool(display, "key", "period"), "the stop")
+    events.expect_one_after(lambda: xdotool("key", "period"), "the stop")
     held, mode = read_description(picture)
     check(mode == "holding", f"{mode} after the stop")
     say("while holding", window, picture)
     events.expect_none_for(QUIET_SECONDS, "the engine holds")
 
-    events.expect_one_after(lambda: xdotool(display, "key", "period"), "a step forward")
+    events.expect_one_after(lambda: xdotool("key", "period"), "a step forward")
     check(read_description(picture) == ((held + 20) % 360, "holding"), "step forward not told")
     say("after a step", window, picture)
-    events.expect_one_after(lambda: xdotool(display, "key", "slash"), "a step back")
+    events.expect_one_after(lambda: xdotool("key", "slash"), "a step back")
     check(read_description(picture) == (held, "holding"), "step back not told")
 
-    # Away from the top-left corner, where the pointer sets a high speed.
-    xdotool(display, "mousemove", "--sync", "--window", window_id(display), "600", "300")
+    # The clicks land on the picture; while the engine holds, the move that
+    # brings the pointer there changes only the speed.
+    xdotool("mousemove", "--sync", "--window", window_id(), "600", "300")
     time.sleep(BETWEEN_CLICKS_SECONDS)
-    events.expect_one_after(lambda: xdotool(display, "click", "1"), "entering hand mode")
+    events.expect_one_after(lambda: xdotool("click", "1"), "entering hand mode")
     check(read_description(picture) == (held, "in hand mode"), "hand mode not told")
     say("in hand mode", window, picture)
     time.sleep(BETWEEN_CLICKS_SECONDS)
-    events.expect_one_after(lambda: xdotool(display, "click", "1"), "leaving hand mode")
+    events.expect_one_after(lambda: xdotool("click", "1"), "leaving hand mode")
     check(read_description(picture) == (held, "holding"), "the hold did not resume")
 
 
-def window_id(display):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tarvesk-ZAV"],
-                           env={**os.environ, "DISPLAY": display}, capture_output=True,
-                           text=True, timeout=EVENT_SECONDS).stdout.split()
+def window_id():
+    found = xdotool("search", "--onlyvisible", "--name", "^Tarvesk-ZAV").split()
     check(found, "no window on the X server")
     return found[0]
 
