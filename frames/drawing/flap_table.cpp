@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "engine/motion_state.h"
+#include "frames/drawing/angles.h"
 #include "frames/drawing/scene_geometry.h"
 
 namespace zav::frames::drawing {
@@ -29,7 +29,7 @@ double MirrorX(Side side, double x) { return side == Side::Left ? x : 2.0 * Midd
 
 // inward is +1 when the free end swings toward the middle of the engine.
 FlapLine Hanging(Side side, QPointF leftHinge, double length, double angleDeg, double inward) {
-  const double a = angleDeg * std::numbers::pi / 180.0;
+  const double a = Radians(angleDeg);
   const double dx = inward * TowardMiddle(side) * length * std::sin(a);
   const QPointF hinge{MirrorX(side, leftHinge.x()), leftHinge.y()};
   return {hinge, hinge + QPointF(dx, length * std::cos(a))};

@@ -1,14 +1,11 @@
 #include "frames/drawing/kinematics.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "frames/drawing/angles.h"
 
 namespace zav::frames::drawing {
 namespace {
-
-double Radians(double deg) { return deg * std::numbers::pi / 180.0; }
-
-double Degrees(double rad) { return rad * 180.0 / std::numbers::pi; }
 
 // Distance along the axis from crank pin to piston pin.
 double RodReach(double thetaDeg) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
+#include "frames/drawing/angles.h"
 #include "frames/drawing/scene_geometry.h"
 
 namespace zav::frames::drawing {
@@ -18,7 +18,7 @@ QPointF Unit(QPointF v) { return v / std::hypot(v.x(), v.y()); }
 
 // Angle of v in degrees, 0 to 360, growing from +x toward +y (downward).
 double AngleDeg(QPointF v) {
-  const double deg = std::atan2(v.y(), v.x()) * 180.0 / std::numbers::pi;
+  const double deg = Degrees(std::atan2(v.y(), v.x()));
   return deg < 0.0 ? deg + 360.0 : deg;
 }
 

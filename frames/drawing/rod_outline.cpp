@@ -5,8 +5,8 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
+#include "frames/drawing/angles.h"
 #include "frames/drawing/kinematics.h"
 
 namespace zav::frames::drawing {
@@ -30,7 +30,7 @@ constexpr std::array<ProfilePoint, 6> MeasuredProfile{{
 constexpr int SamplesPerSpan = 12;
 
 std::array<ProfilePoint, MeasuredProfile.size() + 2> Profile() {
-  const double join = BigEyeJoinDeg * std::numbers::pi / 180.0;
+  const double join = Radians(BigEyeJoinDeg);
   std::array<ProfilePoint, MeasuredProfile.size() + 2> points{};
   points.front() = {SmallEyeJoinS,
                     std::sqrt(SmallEyeRadius * SmallEyeRadius - SmallEyeJoinS * SmallEyeJoinS)};

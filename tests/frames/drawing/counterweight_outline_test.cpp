@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
+#include "frames/drawing/angles.h"
 #include "frames/drawing/kinematics.h"
 
 namespace zav::frames::drawing {
@@ -16,7 +16,7 @@ double Length(QPointF v) { return std::hypot(v.x(), v.y()); }
 double Dot(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
 
 double AngleDeg(QPointF a, QPointF b) {
-  return std::acos(Dot(a, b) / (Length(a) * Length(b))) * 180.0 / std::numbers::pi;
+  return Degrees(std::acos(Dot(a, b) / (Length(a) * Length(b))));
 }
 
 // Distance from c to the straight line through a and b.
