@@ -143,7 +143,7 @@ PipeSpot LoopPipeSpot(QPointF p) {
   constexpr Bend bend{LoopBendCentre, radius, 90.0, 270.0};
   constexpr Run run{LoopBendCentre + QPointF(0.0, radius), QPointF(1.0, 0.0), QPointF(0.0, 1.0)};
   // The pipe is its own mirror image: the right half repeats the left.
-  const QPointF q(std::min(p.x(), MirrorX(p.x())), p.y());
+  const QPointF q = InLeftHalf(p);
   return Better(OnBend(bend, q), OnRun(run, q));
 }
 
