@@ -46,14 +46,6 @@ void AppendArc(QPolygonF& outline, const Frame& f, double radius, double fromDeg
 
 }  // namespace
 
-CounterweightShape Counterweight(QPointF crankCentre, QPointF crankPin) {
-  const Frame f = FrameOf(crankCentre, crankPin);
-  return {crankCentre,
-          {f.At(CounterweightRadius, -HalfSpan()), f.At(CounterweightRadius, HalfSpan())},
-          {f.At(CounterweightFlankCircle, -TouchAngle()),
-           f.At(CounterweightFlankCircle, TouchAngle())}};
-}
-
 QPolygonF CounterweightOutline(QPointF crankCentre, QPointF crankPin) {
   const Frame f = FrameOf(crankCentre, crankPin);
   QPolygonF outline;
