@@ -35,18 +35,6 @@ QPointF PistonPin(Side side, double thetaDeg) {
   return {x, AxisY};
 }
 
-double RodInclinationDeg(double thetaDeg) {
-  return Degrees(std::asin(CrankRadius * std::sin(Radians(thetaDeg)) / RodLength));
-}
-
-double CrownX(Side side, double thetaDeg) {
-  return PistonPin(side, thetaDeg).x() + TowardMiddle(side) * PinToCrown;
-}
-
-double CrownGap(double thetaDeg) {
-  return CrownX(Side::Right, thetaDeg) - CrownX(Side::Left, thetaDeg);
-}
-
 double TowardMiddle(Side side) { return side == Side::Left ? 1.0 : -1.0; }
 
 }  // namespace zav::frames::drawing

@@ -1,7 +1,6 @@
 #include "frames/drawing/rod_outline.h"
 
 #include <QPolygonF>
-#include <QTransform>
 
 #include <array>
 #include <cmath>
@@ -79,7 +78,11 @@ double RodHalfWidth(double s) {
          (-2 * t3 + 3 * t2) * p[i + 1].halfWidth + (t3 - t2) * h * Slope(p, i + 1);
 }
 
-QPainterPath RodOutline(QPointF pistonPin, QPointF crankPin) {
+namespace {
+
+// The rod in its own coordinates, along the x axis with its small-end eye
+// about the origin.
+QPainterPath UnplacedRod() {
   const double first = RodFlankStart();
   const double last = RodFlankEnd();
   const int samples = SamplesPerSpan * static_cast<int>(MeasuredProfile.size() + 1);
@@ -98,13 +101,21 @@ QPainterPath RodOutline(QPointF pistonPin, QPointF crankPin) {
   rod.closeSubpath();
   rod.addEllipse(QPointF(0, 0), SmallEyeRadius, SmallEyeRadius);
   rod.addEllipse(QPointF(RodLength, 0), BigEyeRadius, BigEyeRadius);
-  rod = rod.simplified();
+  return rod.simplified();
+}
 
+}  // namespace
+
+QTransform RodPlacement(QPointF pistonPin, QPointF crankPin) {
   const QPointF d = crankPin - pistonPin;
   QTransform place;
   place.translate(pistonPin.x(), pistonPin.y());
   place.rotateRadians(std::atan2(d.y(), d.x()));
-  return place.map(rod);
+  return place;
+}
+
+QPainterPath RodOutline(QPointF pistonPin, QPointF crankPin) {
+  return RodPlacement(pistonPin, crankPin).map(UnplacedRod());
 }
 
 }  // namespace zav::frames::drawing
