@@ -38,8 +38,13 @@ struct Compressor {
   Compressor& operator=(const Compressor&) = delete;
 };
 
-Compressor& CompressorOf(j_common_ptr info) { return *static_cast<Compressor*>(info->client_data); }
-Compressor& CompressorOf(j_compress_ptr info) { return *static_cast<Compressor*>(info->client_data); }
+Compressor& CompressorOf(j_common_ptr info) {
+  return *static_cast<Compressor*>(info->client_data);
+}
+
+Compressor& CompressorOf(j_compress_ptr info) {
+  return *static_cast<Compressor*>(info->client_data);
+}
 
 [[noreturn]] void EscapeOnError(j_common_ptr info) {
   Compressor& c = CompressorOf(info);

@@ -132,10 +132,11 @@ TEST(StillScene, RedTubeEndsInADarkRim) {
 
 TEST(StillScene, HalvesMirrorEachOtherApartFromTheFittingsAndPorts) {
   // The fittings and the port columns lie within columns 389 to 611.
+  const QImage& scene = StillScene();
   int differing = 0;
-  for (int y = 0; y < StillScene().height(); ++y) {
+  for (int y = 0; y < scene.height(); ++y) {
     for (int x = 1; x < 389; ++x) {
-      if (ChannelDistance(StillScene().pixelColor(x, y), StillScene().pixelColor(1000 - x, y)) > 1) {
+      if (ChannelDistance(scene.pixelColor(x, y), scene.pixelColor(1000 - x, y)) > 1) {
         ++differing;
       }
     }
