@@ -15,7 +15,7 @@ namespace zav::frames::drawing {
 namespace {
 
 // More than a frame takes, so that the frames are written without growing.
-constexpr std::size_t FirstOutputSize = 64 * 1024;
+constexpr std::size_t FirstOutputSize = std::size_t{64} * 1024;
 
 // One coding. libjpeg reports a fatal error by calling error_exit from
 // inside its own C frames, which were not compiled for a C++ exception to

@@ -58,41 +58,44 @@ double WidthAt(const QImage& frame, double x, double y) {
   return OrangeEdge(frame, inside, {0, 1}).y() - OrangeEdge(frame, inside, {0, -1}).y();
 }
 
+// A rod in a frame where it lies along the axis.
 struct LevelRod {
   std::string name;
   int k;
   Side side;
+
+  const QImage& Frame() const { return DrawnFrame(k); }
+  QPointF SmallEnd() const { return PistonPin(side, CrankAngleDeg(k)); }
+  QPointF BigEnd() const { return CrankPin(side, CrankAngleDeg(k)); }
+  // +1 where the big end lies to the right of the small end.
+  int Along() const { return BigEnd().x() > SmallEnd().x() ? 1 : -1; }
 };
 void PrintTo(const LevelRod& rod, std::ostream* out) { *out << rod.name; }
 
-class DrawnRod : public ::testing::TestWithParam<LevelRod> {
- protected:
-  const QImage& Frame() const { return DrawnFrame(GetParam().k); }
-  QPointF PistonPinAt() const { return PistonPin(GetParam().side, CrankAngleDeg(GetParam().k)); }
-  QPointF CrankPinAt() const { return CrankPin(GetParam().side, CrankAngleDeg(GetParam().k)); }
-  // +1 where the big end lies to the right of the small end.
-  int Along() const { return CrankPinAt().x() > PistonPinAt().x() ? 1 : -1; }
-};
+class DrawnRod : public ::testing::TestWithParam<LevelRod> {};
 
-// The eye's edge is measured beyond the ring or the crank pin on it, along
-// the axis away from the other eye and square to it.
+// An edge read from its anti-aliased pixel is good to about a tenth of a
+// pixel. Each eye is measured outside the ring or crank pin on it, along the
+// axis away from the other eye and square to the axis.
 constexpr double EyeRadiusPx = 0.2;
 
 TEST_P(DrawnRod, SmallEndEyeHasItsRadius) {
-  const QPointF pin = PistonPinAt();
-  const QPointF outward = OrangeEdge(Frame(), Pixel(pin.x() - Along() * 26.0, pin.y()),
-                                     {-Along(), 0});
+  const LevelRod& rod = GetParam();
+  const QPointF pin = rod.SmallEnd();
+  const QPointF outward =
+      OrangeEdge(rod.Frame(), Pixel(pin.x() - rod.Along() * 26.0, pin.y()), {-rod.Along(), 0});
   EXPECT_NEAR(std::abs(outward.x() - pin.x()), 32.3, EyeRadiusPx) << "along the axis";
-  const QPointF up = OrangeEdge(Frame(), Pixel(pin.x(), pin.y() - 26.0), {0, -1});
+  const QPointF up = OrangeEdge(rod.Frame(), Pixel(pin.x(), pin.y() - 26.0), {0, -1});
   EXPECT_NEAR(pin.y() - up.y(), 32.3, EyeRadiusPx) << "square to the axis";
 }
 
 TEST_P(DrawnRod, BigEndEyeHasItsRadius) {
-  const QPointF pin = CrankPinAt();
-  const QPointF outward = OrangeEdge(Frame(), Pixel(pin.x() + Along() * 37.0, pin.y()),
-                                     {Along(), 0});
+  const LevelRod& rod = GetParam();
+  const QPointF pin = rod.BigEnd();
+  const QPointF outward =
+      OrangeEdge(rod.Frame(), Pixel(pin.x() + rod.Along() * 37.0, pin.y()), {rod.Along(), 0});
   EXPECT_NEAR(std::abs(outward.x() - pin.x()), 44.5, EyeRadiusPx) << "along the axis";
-  const QPointF down = OrangeEdge(Frame(), Pixel(pin.x(), pin.y() + 37.0), {0, 1});
+  const QPointF down = OrangeEdge(rod.Frame(), Pixel(pin.x(), pin.y() + 37.0), {0, 1});
   EXPECT_NEAR(down.y() - pin.y(), 44.5, EyeRadiusPx) << "square to the axis";
 }
 
@@ -105,11 +108,13 @@ class DrawnRodWaist : public DrawnRod {};
 // eyes narrower: the measured widths either side are 46 px at 34 and 48 px
 // at 54.
 TEST_P(DrawnRodWaist, NarrowestAcross44PxFromTheSmallEnd) {
-  const QPointF pin = PistonPinAt();
-  const double waist = WidthAt(Frame(), pin.x() + Along() * 44.0, pin.y());
+  const LevelRod& rod = GetParam();
+  const QPointF pin = rod.SmallEnd();
+  const double waist = WidthAt(rod.Frame(), pin.x() + rod.Along() * 44.0, pin.y());
   EXPECT_NEAR(waist, 44.0, 0.3);
   for (int s = 24; s <= 74; ++s) {
-    EXPECT_GE(WidthAt(Frame(), pin.x() + Along() * s, pin.y()), waist - 0.2) << "at " << s;
+    EXPECT_GE(WidthAt(rod.Frame(), pin.x() + rod.Along() * s, pin.y()), waist - 0.2)
+        << "at " << s;
   }
 }
 
