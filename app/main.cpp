@@ -6,7 +6,6 @@
 #include "app/display_check.h"
 #include "app/run_time_error_report.h"
 #include "app/zav_window.h"
-#include "engine/run_time_error.h"
 #include "frames/frame_holders.h"
 
 int main(int /*argc*/, char** argv) {
@@ -21,11 +20,11 @@ int main(int /*argc*/, char** argv) {
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
   zav::app::EndDisplayGuard();
-  try {
+  int status = EXIT_FAILURE;
+  zav::app::ReportingRunTimeErrors(nullptr, [&] {
     zav::app::ZAV window(std::move(holders));
     window.ShowCentred();
-    return QApplication::exec();
-  } catch (const zav::engine::RunTimeError& error) {
-    zav::app::ReportRunTimeError(error, nullptr);
-  }
+    status = QApplication::exec();
+  });
+  return status;
 }

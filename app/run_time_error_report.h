@@ -1,15 +1,27 @@
 #pragma once
 
-class QWidget;
+#include <utility>
 
-namespace zav::engine {
-class RunTimeError;
-}
+#include "engine/run_time_error.h"
+
+class QWidget;
 
 namespace zav::app {
 
 // Shows the error's number and description in a message box and, once the
 // operator has dismissed it, ends the program with exit status 1.
 [[noreturn]] void ReportRunTimeError(const engine::RunTimeError& error, QWidget* parent);
+
+// Runs `action`; a run-time error it raises is reported over `parent` and
+// ends the program. Every handler and the activation run inside one, since
+// nothing of the window system's own may see the error.
+template <typename Action>
+void ReportingRunTimeErrors(QWidget* parent, Action&& action) {
+  try {
+    std::forward<Action>(action)();
+  } catch (const engine::RunTimeError& error) {
+    ReportRunTimeError(error, parent);
+  }
+}
 
 }  // namespace zav::app

@@ -13,7 +13,6 @@
 #include "controls/pointer.h"
 #include "controls/pointer_position.h"
 #include "engine/loop_pass.h"
-#include "engine/run_time_error.h"
 #include "frames/changing_part.h"
 
 namespace zav::app {
@@ -62,15 +61,15 @@ void ZAV::timerEvent(QTimerEvent* event) {
 }
 
 void ZAV::Form_Activate() {
-  try {
+  ReportingRunTimeErrors(this, [this] {
     frames::LoadFrames(frames_, holders_, *this);
     // Found once the first frame is on screen, so that it delays nothing.
     picture1_->SetChangingPart(frames::ChangingPart(holders_.Images()));
     engine::SetStartValues(state_);
     engine::RunLoop(state_, *this);
-  } catch (const engine::RunTimeError& error) {
-    ReportRunTimeError(error, this);
-  }
+  });
+  // RunLoop never returns, and a run-time error ends the program.
+  std::abort();
 }
 
 void ZAV::closeEvent(QCloseEvent* event) {
@@ -80,32 +79,21 @@ void ZAV::closeEvent(QCloseEvent* event) {
 }
 
 void ZAV::CharacterTyped(int code) {
-  try {
+  ReportingRunTimeErrors(this, [&] {
     controls::Picture1_KeyPress(state_, *this, static_cast<std::int16_t>(code));
-  } catch (const engine::RunTimeError& error) {
-    ReportRunTimeError(error, this);
-  }
+  });
 }
 
 void ZAV::PointerMoved(int column, int row) {
   const controls::PointerPosition at = controls::PointerPositionFromClientPixel(column, row);
-  try {
-    controls::Picture1_MouseMove(state_, 0, 0, at.x, at.y);
-  } catch (const engine::RunTimeError& error) {
-    ReportRunTimeError(error, this);
-  }
+  ReportingRunTimeErrors(this, [&] { controls::Picture1_MouseMove(state_, 0, 0, at.x, at.y); });
 }
 
 void ZAV::Clicked() { controls::Picture1_Click(state_); }
 
 void ZAV::DoubleClicked() {
-  try {
-    controls::Picture1_DblClick(*this);
-  } catch (const engine::RunTimeError& error) {
-    ReportRunTimeError(error, this);
-  }
+  ReportingRunTimeErrors(this, [this] { controls::Picture1_DblClick(*this); });
 }
-
 
 void ZAV::ShowFrame(int index) { frames::ShowFrame(frames_, index, *this); }
 

@@ -12,7 +12,7 @@ void Picture1_MouseMove(engine::MotionState& state, int /*button*/,
   if (state.HandMode == 0) {
     const float count = (x * SpeedFactor) * y;
     if (!std::isfinite(count)) {
-      throw engine::RunTimeError(engine::ErrOverflow, "Overflow");
+      throw engine::Overflow();
     }
     state.PauseCount = count;
   }

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <exception>
 #include <new>
-#include <stdexcept>
 #include <thread>
 
+#include "engine/run_time_error.h"
 #include "frames/builtin_pictures.h"
 #include "frames/jpeg_decode.h"
 
@@ -106,7 +106,7 @@ FrameHolders FrameHolders::Builtin() { return FrameHolders(BuiltinPictureFiles()
 
 const QImage& FrameHolders::Image(int number) const {
   if (number < 1 || number > engine::FrameCount) {
-    throw std::out_of_range("no frame holder of that number");
+    throw engine::SubscriptOutOfRange();
   }
   return decoding_->Picture(static_cast<std::size_t>(number - 1));
 }

@@ -31,8 +31,8 @@ class FrameHolders {
   ~FrameHolders();
 
   // The picture of holder Image(number), number 1..18, waiting for it if it
-  // is still being decoded. Throws RunTimeError (invalid picture) if its file
-  // does not decode.
+  // is still being decoded. Throws RunTimeError: subscript out of range for
+  // a number outside 1..18, invalid picture if its file does not decode.
   const QImage& Image(int number) const;
   // All eighteen, holder Image1 first, once all are decoded; throws as Image.
   std::span<const QImage, engine::FrameCount> Images() const;

@@ -15,7 +15,7 @@ void LoadFrames(FrameTable& Frames, const FrameHolders& holders, FrameDisplay& d
 
 void ShowFrame(const FrameTable& Frames, int index, FrameDisplay& display) {
   if (index < 0 || index >= engine::FrameCount) {
-    throw engine::RunTimeError(engine::ErrSubscriptOutOfRange, "Subscript out of range");
+    throw engine::SubscriptOutOfRange();
   }
   display.ShowPicture(Frames[static_cast<std::size_t>(index)]);
 }

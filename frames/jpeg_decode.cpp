@@ -9,10 +9,6 @@
 namespace zav::frames {
 namespace {
 
-[[noreturn]] void RaiseInvalidPicture(const std::string& why) {
-  throw engine::RunTimeError(engine::ErrInvalidPicture, "Invalid picture: " + why);
-}
-
 // After a failed call TurboJPEG leaves its handle half-way through a file,
 // and the next header read misreads; a fresh handle starts clean.
 void* FreshHandle(void* handle) {
@@ -22,9 +18,10 @@ void* FreshHandle(void* handle) {
 
 }  // namespace
 
+// TurboJPEG makes a handle fail only when it cannot allocate one.
 JpegDecoder::JpegDecoder() : handle_(tjInitDecompress()) {
   if (handle_ == nullptr) {
-    RaiseInvalidPicture("no JPEG decoder");
+    throw engine::OutOfMemory("no JPEG decoder");
   }
 }
 
@@ -33,7 +30,7 @@ JpegDecoder::~JpegDecoder() { tjDestroy(handle_); }
 void JpegDecoder::Decode(std::span<const unsigned char> file,
                          std::span<unsigned char> pixels) {
   if (pixels.size() < PictureBytes) {
-    RaiseInvalidPicture("pixel buffer too small");
+    throw engine::InvalidPicture("pixel buffer too small");
   }
   // TurboJPEG takes a non-const pointer but only reads the file.
   auto* data = const_cast<unsigned char*>(file.data());
@@ -47,8 +44,10 @@ void JpegDecoder::Decode(std::span<const unsigned char> file,
     Fail();
   }
   if (width != PictureWidth || height != PictureHeight) {
-    RaiseInvalidPicture("size " + std::to_string(width) + " x " +
-                        std::to_string(height) + ", not 1000 x 370");
+    throw engine::InvalidPicture("size " + std::to_string(width) + " x " +
+                                 std::to_string(height) + ", not " +
+                                 std::to_string(PictureWidth) + " x " +
+                                 std::to_string(PictureHeight));
   }
   // BGRA fills the fourth byte with 0xff, which Format_RGB32 requires.
   if (tjDecompress2(handle_, data, size, pixels.data(), PictureWidth,
@@ -62,9 +61,9 @@ void JpegDecoder::Fail() {
   const std::string why = tjGetErrorStr2(handle_);
   handle_ = FreshHandle(handle_);
   if (handle_ == nullptr) {
-    RaiseInvalidPicture(why + "; no JPEG decoder left");
+    throw engine::OutOfMemory("no JPEG decoder after: " + why);
   }
-  RaiseInvalidPicture(why);
+  throw engine::InvalidPicture(why);
 }
 
 }  // namespace zav::frames

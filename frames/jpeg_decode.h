@@ -6,13 +6,14 @@
 
 namespace zav::frames {
 
-// Decodes one JPEG file held in memory into 1000 x 370 pixels of 32-bit
-// 0xffRRGGBB (QImage::Format_RGB32), PictureStride bytes a row, at `pixels`.
-// Reuses one decoder for many pictures. A picture that is damaged,
-// truncated or of another size throws RunTimeError (invalid picture) and
-// leaves `pixels` in an unspecified state, never written beyond PictureBytes.
+// Decodes one JPEG file held in memory into the picture format's pixels,
+// PictureStride bytes a row, at `pixels`. Reuses one decoder for many
+// pictures. A picture that is damaged, truncated or of another size throws
+// RunTimeError (invalid picture) and leaves `pixels` in an unspecified
+// state, never written beyond PictureBytes.
 class JpegDecoder {
  public:
+  // Throws RunTimeError (out of memory) when TurboJPEG cannot make a decoder.
   JpegDecoder();
   ~JpegDecoder();
   JpegDecoder(const JpegDecoder&) = delete;

@@ -2,6 +2,7 @@
 
 #include "controls/key_press.h"
 #include "engine/command.h"
+#include "engine/run_time_error.h"
 #include "fake_window_end.h"
 
 namespace zav::controls {
@@ -64,10 +65,10 @@ TEST(KeyPress, EscapeClearsThenEndsLeavingTheStateAlone) {
 TEST(KeyPress, EscapeWithFailingClsDoesNotEnd) {
   class FailingCls : public FakeWindowEnd {
    public:
-    void Cls() override { throw std::runtime_error("Cls failed"); }
+    void Cls() override { throw engine::RunTimeError(5, "Cls failed"); }
   } window;
   engine::MotionState state;
-  EXPECT_THROW(Picture1_KeyPress(state, window, KeyEscape), std::runtime_error);
+  EXPECT_THROW(Picture1_KeyPress(state, window, KeyEscape), engine::RunTimeError);
   EXPECT_EQ(window.calls, "");
 }
 

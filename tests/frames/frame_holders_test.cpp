@@ -25,8 +25,14 @@ TEST(FrameHolders, DecodesEachBuiltinPictureOnceIntoOneBlock) {
 
 TEST(FrameHolders, HolderNumbersOutsideTheSetAreRefused) {
   const FrameHolders holders = FrameHolders::Builtin();
-  EXPECT_THROW(holders.Image(0), std::out_of_range);
-  EXPECT_THROW(holders.Image(19), std::out_of_range);
+  for (const int number : {0, 19, -1}) {
+    try {
+      (void)holders.Image(number);
+      FAIL() << "holder " << number << " was handed out";
+    } catch (const engine::RunTimeError& error) {
+      EXPECT_EQ(error.Number(), engine::ErrSubscriptOutOfRange) << number;
+    }
+  }
 }
 
 // The built-in files with holder Image6's cut short.
