@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/crank_angle.h"
 #include "frames/drawing/angles.h"
 
 namespace zav::frames::drawing {
@@ -15,7 +16,7 @@ double RodReach(double thetaDeg) {
 
 }  // namespace
 
-double CrankAngleDeg(int k) { return 20.0 * k; }
+double CrankAngleDeg(int k) { return engine::CrankAngleDegrees(k); }
 
 QPointF PointImage(QPointF p) { return 2.0 * CrankSymmetryCentre - p; }
 
