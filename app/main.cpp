@@ -6,7 +6,6 @@
 #include "app/accessible_interfaces.h"
 #include "app/display_check.h"
 #include "app/run_time_error_report.h"
-#include "app/window_icon.h"
 #include "app/zav_window.h"
 #include "frames/frame_holders.h"
 
@@ -22,8 +21,6 @@ int main(int /*argc*/, char** argv) {
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
   zav::app::EndDisplayGuard();
-  // Set before the window exists, so that it is mapped with its icon.
-  QApplication::setWindowIcon(zav::app::BuiltinWindowIcon());
   zav::app::InstallAccessibleInterfaces();
   int status = EXIT_FAILURE;
   zav::app::ReportingRunTimeErrors(nullptr, [&] {

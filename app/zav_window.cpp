@@ -1,5 +1,6 @@
 #include "app/zav_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QScreen>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 
 #include "app/run_time_error_report.h"
+#include "app/window_icon.h"
 #include "controls/key_press.h"
 #include "controls/pointer.h"
 #include "controls/pointer_position.h"
@@ -65,6 +67,10 @@ void ZAV::Form_Activate() {
     frames::LoadFrames(frames_, holders_, *this);
     // Found once the first frame is on screen, so that it delays nothing.
     picture1_->SetChangingPart(frames::ChangingPart(holders_.Images()));
+    // Decoded then too: set before the window was shown, it put the first
+    // frame a few milliseconds later. The window's icon, and any message
+    // box's after it.
+    QApplication::setWindowIcon(BuiltinWindowIcon());
     engine::SetStartValues(state_);
     engine::RunLoop(state_, *this);
   });

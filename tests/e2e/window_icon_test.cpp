@@ -15,19 +15,25 @@
 
 #include "e2e_environment.h"
 #include "tests/support/child_process.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/zav_window_probe.h"
 
 namespace zav::e2e {
 namespace {
 
 // What _NET_WM_ICON holds: width, height, then width x height ARGB values,
-// for each size in turn; read through xprop as 32-bit numbers.
+// for each size in turn; read through xprop as 32-bit numbers. None while
+// the window has no icon.
 std::map<int, QImage> WindowIcons(const XServer& server, const std::string& windowId) {
   std::string text =
       RunAndRead({"xprop", "-display", server.Display(), "-id", windowId, "-notype", "-f",
                   "_NET_WM_ICON", "32c", "=$0+\n", "_NET_WM_ICON"});
+  const std::size_t values = text.find('=');
+  if (values == std::string::npos) {
+    return {};  // "not found": no icon yet
+  }
   std::replace(text.begin(), text.end(), ',', ' ');
-  std::istringstream stream(text.substr(text.find('=') + 1));
+  std::istringstream stream(text.substr(values + 1));
   const std::vector<unsigned long> numbers{std::istream_iterator<unsigned long>(stream), {}};
   std::map<int, QImage> icons;
   std::size_t at = 0;
@@ -79,8 +85,13 @@ int LargestDifference(const QImage& a, const QImage& b) {
 
 TEST(WindowIcon, IsTheDrawnIconAtTheSizesWindowManagersUse) {
   ZavWindowProbe probe(Server());
-  probe.Start({}, false);
-  const std::map<int, QImage> icons = WindowIcons(Server(), probe.WindowId());
+  probe.Start();
+  // The icon comes once the frames are loaded, a moment after the first.
+  std::map<int, QImage> icons;
+  WaitUntil([&] {
+    icons = WindowIcons(Server(), probe.WindowId());
+    return !icons.empty();
+  }, 10s);
   std::string sizes;
   for (const auto& [size, icon] : icons) {
     sizes += std::to_string(size) + " ";
