@@ -18,7 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto AnswerTimeout = 100ms;
+constexpr auto AnswerTimeout = 200ms;
 constexpr auto PollInterval = 500us;
 
 template <typename Reply>

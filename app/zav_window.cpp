@@ -36,8 +36,9 @@ ZAV::ZAV(frames::FrameHolders holders)
 void ZAV::ShowCentred() {
   QMargins frame;
   if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-    // Made now but not yet shown: the window manager can tell the frame it
-    // will add, and a window placed by its client area stays where it is put.
+    // Made now, not yet shown: the window manager can tell the frame it will
+    // add, and Qt places a window that is moved once made by its client
+    // area, which the manager then leaves where it is put.
     const WId window = winId();
     frame = RequestFrameExtents(*windowHandle());
     destroyWatch_ = std::make_unique<X11DestroyWatch>(window, [this] { close(); });
