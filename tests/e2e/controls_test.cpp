@@ -121,6 +121,25 @@ TEST_F(Controls, HandModeTurnsTheCrankAndASecondClickResumes) {
   EXPECT_NE(probe.WaitForChange(probe.FrameShown(), 1s), -1);
 }
 
+// The picture area runs on below the window, out of sight: a press on the
+// picture and a release down there, outside the window, is no click.
+TEST_F(Controls, AReleaseBelowTheWindowIsNoClick) {
+  for (const int below : {100, 395}) {
+    probe.MoveTo(500, 300);
+    probe.Xdo({"mousedown", "1"});
+    probe.MoveTo(500, 373 + below);
+    probe.Xdo({"mouseup", "1"});
+    probe.MoveTo(500, 200);
+    // Out of hand mode the run goes on with the pointer still; in it, the
+    // frame would stay.
+    int last = probe.FrameShown();
+    for (int change = 0; change < 3; ++change) {
+      last = probe.WaitForChange(last, 2s);
+      ASSERT_NE(last, -1) << below << " px below: the run stopped, hand mode is on";
+    }
+  }
+}
+
 TEST_F(Controls, DoubleClickEndsTheProgram) {
   probe.MoveTo(500, 200);
   probe.Xdo({"click", "--repeat", "2", "--delay", "50", "1"});

@@ -89,11 +89,36 @@ QRect ZavWindowProbe::ClientGeometry() const {
   if (clientGeometry_.isValid() && framesSeen_) {
     return clientGeometry_;
   }
+  clientGeometry_ = CurrentClientGeometry();
+  return clientGeometry_;
+}
+
+QRect ZavWindowProbe::CurrentClientGeometry() const {
   const std::string info =
       RunAndRead({"xwininfo", "-display", server_.Display(), "-id", windowId_});
-  clientGeometry_ = {Field(info, "Absolute upper-left X"), Field(info, "Absolute upper-left Y"),
-                     Field(info, "Width"), Field(info, "Height")};
-  return clientGeometry_;
+  return {Field(info, "Absolute upper-left X"), Field(info, "Absolute upper-left Y"),
+          Field(info, "Width"), Field(info, "Height")};
+}
+
+QMargins ZavWindowProbe::FrameExtents() const {
+  const std::string property = RunAndRead(
+      {"xprop", "-display", server_.Display(), "-id", windowId_, "_NET_FRAME_EXTENTS"});
+  std::smatch match;
+  if (!std::regex_search(property, match, std::regex(R"(= (\d+), (\d+), (\d+), (\d+))"))) {
+    return {};
+  }
+  // Left, right, top, bottom.
+  return {std::stoi(match[1]), std::stoi(match[3]), std::stoi(match[2]), std::stoi(match[4])};
+}
+
+QRect ZavWindowProbe::WindowGeometry() const {
+  return CurrentClientGeometry().marginsAdded(FrameExtents());
+}
+
+QRect ZavWindowProbe::WaitForSteadyGeometry(std::chrono::milliseconds calm,
+                                            std::chrono::milliseconds timeout) const {
+  return WaitForSteady<QRect>([this] { return CurrentClientGeometry(); }, calm, timeout)
+      .value_or(QRect());
 }
 
 long ZavWindowProbe::ResidentKb() const { return StatusFieldKb(program_->Pid(), "VmRSS"); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QRect>
 
 #include <chrono>
@@ -29,6 +30,17 @@ class ZavWindowProbe {
 
   std::string WindowId() const { return windowId_; }
   QRect ClientGeometry() const;  // on the root window
+  // Read from the server at every call, even once frames show.
+  QRect CurrentClientGeometry() const;
+  // The window manager's frame around the client area (_NET_FRAME_EXTENTS);
+  // none without a manager.
+  QMargins FrameExtents() const;
+  // The whole window on the root window: the client area and the frame.
+  QRect WindowGeometry() const;
+  // Waits until the client geometry has stayed the same for `calm`;
+  // returns it (an invalid rectangle on timeout).
+  QRect WaitForSteadyGeometry(std::chrono::milliseconds calm = 400ms,
+                              std::chrono::milliseconds timeout = 5s) const;
   // Resident memory of the running program, in kB.
   long ResidentKb() const;
   std::string Caption() const;
