@@ -2,8 +2,9 @@
 # Installs what is missing, builds, and runs every test twice: in the
 # optimised build and under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Window tests get a private X server of their own, also when DISPLAY is set.
-# Then clang-tidy over every source, and the picture decoder's fuzzer for a
-# minute on the pictures the optimised build drew.
+# Between the two, clang-tidy over the program's sources and the builds a
+# packager makes (scripts/check-builds.sh); at the end a short run of the
+# picture decoder's fuzzer on the pictures the optimised build drew.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -40,6 +41,7 @@ start_xvfb
 export QT_QPA_PLATFORM=xcb
 run_suite release
 scripts/clang-tidy.sh
+scripts/check-builds.sh
 # The soak is about the optimised program over time; once is enough.
 run_suite asan --label-exclude soak
 scripts/fuzz-decode.sh 45

@@ -6,11 +6,30 @@ set(CPACK_PACKAGE_VENDOR "The zav developers")
 # The project has no public address yet; example.org marks the placeholder.
 set(CPACK_PACKAGE_CONTACT "The zav developers <maintainers@zav.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "animated cut-away of an opposed-piston engine")
-set(CPACK_PACKAGE_DESCRIPTION
-    "zav shows a cut-away of the Tarvesk-ZAV opposed-piston engine turning, drawn to scale. \
-Keys run it forward or backward, stop it or step it one picture at a time; \
-the pointer sets the speed or turns the crank by hand.")
+# Lines of the extended description stay within 80 columns; the empty line
+# parts two paragraphs.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+zav shows a cut-away of the Tarvesk-ZAV opposed-piston engine turning,
+drawn to scale: 500 cc, bore 80 mm, stroke 100 mm split between two
+pistons, fully balanced. One crank revolution is eighteen pictures, one
+every 20 degrees of crank angle.
+
+Keys run the engine forward or backward, stop it or step it one picture at
+a time; the pointer sets the speed, and in hand mode moving the pointer
+turns the crank. The program takes no command line and reads no files:
+its pictures are built in.]=])
 set(CPACK_STRIP_FILES ON)
+# A plain strip keeps the compilers' version notes; remove them as Debian's
+# own packaging does. These rules come after app/ has installed the program.
+string(CONFIGURE [=[
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(
+      COMMAND "@CMAKE_OBJCOPY@" --remove-section=.comment --remove-section=.note
+              "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@CMAKE_INSTALL_BINDIR@/zav"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+]=] remove_version_notes @ONLY)
+install(CODE "${remove_version_notes}")
 set(CPACK_GENERATOR DEB)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

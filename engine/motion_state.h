@@ -4,13 +4,15 @@ namespace zav::engine {
 
 inline constexpr int FrameCount = 18;
 
-// Counts the activation sets once the frames are loaded.
+// The values the activation gives Command and PauseCount once the frames
+// are loaded: a forward run at about ten frames a second.
 inline constexpr int StartCommand = 1;
 inline constexpr float StartPauseCount = 1000000.0F;
 
-// Everything the animation loop and the input handlers share. All fields are
-// zero until the activation sets the start values; ReverseRun and ForwardRun
-// are never 1 together.
+// Everything the animation loop and the input handlers share. Every field is
+// zero when the window is made; handlers may write some during loading,
+// before the activation sets the start values over Command and PauseCount
+// alone. ReverseRun and ForwardRun are never 1 together.
 struct MotionState {
   int FramePos = 0;          // 0..17, the frame shown by the last pass
   int Command = 0;           // one of the Cmd* values

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program, the tests and the
-# Debian package (dpkg-shlibdeps, from dpkg-dev) need; does nothing when all
-# of them are there.
+# Debian package (dpkg-shlibdeps, from dpkg-dev) need, and the package's
+# checks (lintian, groff, python3-debian); does nothing when all of them are
+# there.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick
   desktop-file-utils appstream dpkg-dev
+  lintian groff-base python3-debian
 )
 
 missing=()

@@ -1,12 +1,14 @@
 // Frames a second with no pause, through the program's own paint path: the
 // picture area on a real X server (run under Xvfb), one pass of the loop
-// per frame. Also checks that every frame is painted exactly once.
+// per frame. Also reports the paints per frame, which should be one.
 
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
+
+#include <stdexcept>
 
 #include "app/picture_area.h"
 #include "app/window_layout.h"
@@ -40,8 +42,8 @@ class Viewer : public zav::engine::LoopDriver, public zav::frames::FrameDisplay 
   explicit Viewer(bool inPart) : area(&window, input) {
     window.setFixedSize(zav::app::ClientWidth, zav::app::ClientHeight);
     window.show();
-    while (!window.windowHandle()->isExposed()) {
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+      throw std::runtime_error("the window was never exposed");
     }
     zav::frames::LoadFrames(table, holders, *this);
     if (inPart) {

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -46,9 +46,7 @@ class PictureAreaTest : public testing::Test {
   // reach it.
   void ShowArea() {
     area.show();
-    while (!area.windowHandle()->isExposed()) {
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area)) << "the area was never exposed";
     QCoreApplication::processEvents();
   }
 

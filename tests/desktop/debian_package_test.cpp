@@ -1,9 +1,11 @@
 // Builds the Debian package with CPack into a scratch folder and reads it
-// back with dpkg-deb: its name, what it depends on, what it holds.
+// back with dpkg-deb: its name, what it depends on, what it holds; and has
+// lintian, Debian's own package checker, judge it.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -21,6 +23,7 @@ namespace fs = std::filesystem;
 
 constexpr auto PackageTimeout = std::chrono::seconds(120);
 constexpr auto QueryTimeout = std::chrono::seconds(20);
+constexpr auto LintianTimeout = std::chrono::seconds(150);
 
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \n");
@@ -89,7 +92,7 @@ TEST_F(Package, DependsOnTheRuntimeLibrariesAndTheX11Plugin) {
   const std::set<std::string> depends =
       DependedOn(Query({"dpkg-deb", "--field", Deb(), "Depends"}));
   for (const char* name :
-       {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libturbojpeg0", "qt6-qpa-plugins"}) {
+       {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libturbojpeg0", "libxcb1", "qt6-qpa-plugins"}) {
     EXPECT_TRUE(depends.contains(name)) << name << " missing";
   }
 }
@@ -112,6 +115,34 @@ TEST_F(Package, HoldsWhatInstallInstallsUnderUsr) {
     expected.insert("usr/" + file.path);
   }
   EXPECT_EQ(RegularFiles(Query({"dpkg-deb", "--contents", Deb()})), expected);
+}
+
+// The lines of a lintian report that give an error or a warning tag.
+std::vector<std::string> ErrorsAndWarnings(const std::string& report) {
+  std::vector<std::string> found;
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("E: ") || line.starts_with("W: ")) {
+      found.push_back(line);
+    }
+  }
+  return found;
+}
+
+// No error and no warning at all; the report, printed whole, also shows the
+// info and pedantic tags, which pass.
+TEST_F(Package, PassesLintian) {
+  if (std::string(ZAV_BUILD_TYPE) != "Release") {
+    GTEST_SKIP() << "lintian judges the package of the optimised build, not a "
+                 << ZAV_BUILD_TYPE << " build";
+  }
+  const CommandResult lintian = RunCommand({"lintian", "--fail-on", "error,warning", "--info",
+                                            "--display-info", "--pedantic", Deb()},
+                                           {}, LintianTimeout);
+  std::cout << "lintian --display-info --pedantic, exit status " << lintian.status << ":\n"
+            << lintian.output << "(end of lintian's report)\n";
+  EXPECT_EQ(ErrorsAndWarnings(lintian.output), std::vector<std::string>());
+  EXPECT_EQ(lintian.status, 0) << lintian.output;
 }
 
 }  // namespace

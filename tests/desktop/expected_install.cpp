@@ -8,6 +8,9 @@ std::vector<InstalledFile> ExpectedInstall(std::string_view appId) {
       {"program", "bin/zav", 0},
       {"desktop entry", "share/applications/" + id + ".desktop", 0},
       {"metainfo", "share/metainfo/" + id + ".metainfo.xml", 0},
+      {"manual page", "share/man/man1/zav.1.gz", 0},
+      {"copyright", "share/doc/zav/copyright", 0},
+      {"changelog", "share/doc/zav/changelog.gz", 0},
   };
   for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
     const std::string side = std::to_string(size) + "x" + std::to_string(size);

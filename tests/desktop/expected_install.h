@@ -14,7 +14,8 @@ struct InstalledFile {
 };
 
 // Everything installed, and nothing more: the program, its desktop entry,
-// its metainfo and its icon at each size of the icon theme.
+// its metainfo, its manual page, its copyright file and changelog, and its
+// icon at each size of the icon theme.
 std::vector<InstalledFile> ExpectedInstall(std::string_view appId);
 
 }  // namespace zav::desktop::testing

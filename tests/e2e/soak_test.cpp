@@ -1,13 +1,20 @@
 // About two minutes of random operator input through real X events: keys
-// (never Escape), pointer moves in and around the window, and single clicks.
-// The program must keep showing exactly one of its pictures, keep answering,
-// and keep its memory flat once warmed up.
+// (never Escape), pointer moves in and around the window, and single clicks
+// on the picture. The program must keep showing exactly one of its
+// pictures, keep answering, and keep its memory flat once warmed up.
+//
+// The run prints its random seed; ZAV_SOAK_SEED=N plays the same input
+// again (the timing of the program's passes still varies).
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <string>
+#include <thread>
 
+#include "app/window_layout.h"
 #include "e2e_environment.h"
 #include "tests/support/zav_window_probe.h"
 
@@ -34,16 +41,27 @@ void ExpectAnswers(const ZavWindowProbe& probe) {
   EXPECT_EQ(probe.WaitForHold(), (held + 1) % 18) << "the step was not answered";
 }
 
+unsigned Seed() {
+  const char* given = std::getenv("ZAV_SOAK_SEED");
+  return given != nullptr ? static_cast<unsigned>(std::stoul(given)) : std::random_device{}();
+}
+
 TEST(Soak, RandomInputNeitherCrashesNorStallsNorGrowsMemory) {
   ZavWindowProbe probe(Server());
   probe.Start();
-  const unsigned seed = std::random_device{}();
-  std::printf("random seed %u\n", seed);
+  const unsigned seed = Seed();
+  std::printf("random seed %u (ZAV_SOAK_SEED=%u plays it again)\n", seed, seed);
+  RecordProperty("seed", std::to_string(seed));
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> action(0, 9);
   std::uniform_int_distribution<int> key(0, std::size(Keys) - 1);
+  // Moves go in and around the window; clicks land on the picture, the
+  // visible part of the inner area.
   std::uniform_int_distribution<int> column(-20, 1023);
   std::uniform_int_distribution<int> row(-30, 390);
+  std::uniform_int_distribution<int> pictureColumn(app::InnerLeft,
+                                                   app::InnerLeft + app::InnerWidth - 1);
+  std::uniform_int_distribution<int> pictureRow(app::InnerTop, app::ClientHeight - 1);
 
   const auto start = std::chrono::steady_clock::now();
   auto lastClick = start;
@@ -51,17 +69,20 @@ TEST(Soak, RandomInputNeitherCrashesNorStallsNorGrowsMemory) {
   long warmKb = -1;
   long actions = 0;
   while (std::chrono::steady_clock::now() - start < SoakTime) {
-    const auto now = std::chrono::steady_clock::now();
     const int what = action(random);
     if (what < 5) {
       probe.Type(Keys[key(random)]);
-    } else if (what < 9 || now - lastClick < ClickSpacing) {
+    } else if (what < 9) {
       probe.MoveTo(column(random), row(random));
     } else {
-      probe.MoveTo(column(random) % 1000 + 2, row(random) % 360 + 2);
+      // Waiting out the spacing, rather than skipping the click, keeps the
+      // input a function of the seed alone.
+      std::this_thread::sleep_until(lastClick + ClickSpacing);
+      probe.MoveTo(pictureColumn(random), pictureRow(random));
       probe.Xdo({"click", "1"});
-      lastClick = now;
+      lastClick = std::chrono::steady_clock::now();
     }
+    const auto now = std::chrono::steady_clock::now();
     ++actions;
     ASSERT_TRUE(probe.Program().Running()) << "ended after " << actions << " actions";
     ASSERT_GE(probe.FrameShown(), 0) << "not one of the pictures after " << actions;

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds as a packager would: every combination of ZAV_BUILD_TESTS,
+# ZAV_BUILD_BENCHMARKS and ZAV_BUILD_FUZZERS configures, and the program
+# alone (all three off) builds and starts, each from a clean folder, with
+# the system's compiler and without the presets (so warnings are not
+# errors, as in a distribution's build). Folders in build-packager/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=build-packager
+rm -rf "$root"
+mkdir -p "$root"
+
+for tests in ON OFF; do
+  for benchmarks in ON OFF; do
+    for fuzzers in ON OFF; do
+      folder="$root/tests-$tests-benchmarks-$benchmarks-fuzzers-$fuzzers"
+      if ! cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+          -DZAV_BUILD_TESTS=$tests -DZAV_BUILD_BENCHMARKS=$benchmarks \
+          -DZAV_BUILD_FUZZERS=$fuzzers >"$folder.log" 2>&1; then
+        cat "$folder.log"
+        echo "configuring with tests $tests, benchmarks $benchmarks, fuzzers $fuzzers failed" >&2
+        exit 1
+      fi
+    done
+  done
+done
+echo "all eight combinations configure"
+
+program="$root/tests-OFF-benchmarks-OFF-fuzzers-OFF"
+cmake --build "$program" -j"$(nproc)" >"$program-build.log" 2>&1 || {
+  tail -n 40 "$program-build.log"
+  echo "the program alone does not build" >&2
+  exit 1
+}
+# With no display it must say so and exit with status 1: it was built whole
+# and starts.
+status=0
+output=$(DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM= "$program/zav" 2>&1) || status=$?
+if [ "$status" -ne 1 ] || [[ "$output" != *"cannot open the display"* ]]; then
+  echo "the program alone built, but started with status $status: $output" >&2
+  exit 1
+fi
+echo "the program alone builds and starts: $(du -h "$program/zav" | cut -f1)"
