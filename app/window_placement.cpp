@@ -28,7 +28,8 @@ QPoint ClientTopLeft(const PlacementInput& input) {
   const QSize whole = input.client.grownBy(frame);
   const QRect& screen = input.screen;
   const QRect& available = input.available;
-  const int left = Start(screen.x(), screen.width(), available.x(), available.width(), whole.width());
+  const int left =
+      Start(screen.x(), screen.width(), available.x(), available.width(), whole.width());
   const int top =
       Start(screen.y(), screen.height(), available.y(), available.height(), whole.height());
   return {left + frame.left(), top + frame.top()};

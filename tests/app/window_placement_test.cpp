@@ -56,7 +56,9 @@ const PlacementCase PlacementCases[] = {
     {"scale_2_wider_than_the_screen", On({0, 0, 640, 512}, Openbox, 2), {1, 74}},
     {"scale_2_fits_without_a_frame", On({0, 0, 1280, 720}, {}, 2), {138, 173}},
     // Half a logical pixel of frame counts as a whole one.
-    {"scale_1_5_rounds_part_of_a_pixel_of_frame_up", On({0, 0, 1280, 1024}, Openbox, 1.5), {138, 332}},
+    {"scale_1_5_rounds_part_of_a_pixel_of_frame_up",
+     On({0, 0, 1280, 1024}, Openbox, 1.5),
+     {138, 332}},
 };
 
 class WindowPlacement : public testing::TestWithParam<PlacementCase> {};
