@@ -8,4 +8,19 @@ XServer* current = nullptr;
 void SetServer(XServer& server) { current = &server; }
 XServer& Server() { return *current; }
 
+std::string Text(QRect rect) {
+  return std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + "+" +
+         std::to_string(rect.x()) + "+" + std::to_string(rect.y());
+}
+
+void PrintTo(const Session& session, std::ostream* os) { *os << session.name; }
+
+void EachSession::SetUp() {
+  if (GetParam().manager) {
+    Server().StartWindowManager();
+  }
+}
+
+void EachSession::TearDown() { Server().StopWindowManager(); }
+
 }  // namespace zav::e2e

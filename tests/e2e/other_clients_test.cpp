@@ -12,23 +12,12 @@
 namespace zav::e2e {
 namespace {
 
-struct ManagerCase {
-  const char* name;
-  bool manager;
-};
-void PrintTo(const ManagerCase& c, std::ostream* os) { *os << c.name; }
-
-const ManagerCase Sessions[] = {{"bare_server", false}, {"with_openbox", true}};
-
-class OtherClient : public testing::TestWithParam<ManagerCase> {
+class OtherClient : public EachSession {
  protected:
   void SetUp() override {
-    if (GetParam().manager) {
-      Server().StartWindowManager();
-    }
+    EachSession::SetUp();
     probe.Start();
   }
-  void TearDown() override { Server().StopWindowManager(); }
   ZavWindowProbe probe{Server()};
 };
 
@@ -39,7 +28,7 @@ TEST_P(OtherClient, CannotResizeTheWindow) {
   const QRect before = probe.CurrentClientGeometry();
   for (const auto& [width, height] : {std::pair{"1200", "700"}, std::pair{"600", "300"}}) {
     probe.Xdo({"windowsize", probe.WindowId(), width, height});
-    EXPECT_EQ(probe.WaitForSteadyGeometry(), before) << width << "x" << height;
+    EXPECT_EQ(Text(probe.WaitForSteadyGeometry()), Text(before)) << width << "x" << height;
     // Only where frames differ does a new frame repaint: the rest must have
     // been repainted when the window took its size back.
     EXPECT_TRUE(WaitUntil([&] { return probe.FrameShown() >= 0; }, 5s))
@@ -52,7 +41,7 @@ TEST_P(OtherClient, DestroyingTheWindowEndsTheProgramLikeACloseRequest) {
   EXPECT_EQ(probe.Program().WaitExit(10s), 0) << probe.Program().Output();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sessions, OtherClient, testing::ValuesIn(Sessions),
+INSTANTIATE_TEST_SUITE_P(Sessions, OtherClient, testing::ValuesIn(BareAndManaged),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,25 +18,8 @@ namespace {
 // over goes right or below.
 int Centred(int screen, int size) { return (screen - size) / 2; }
 
-std::string Text(QRect rect) {
-  return std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + "+" +
-         std::to_string(rect.x()) + "+" + std::to_string(rect.y());
-}
-
-struct ManagerCase {
-  const char* name;
-  bool manager;
-};
-void PrintTo(const ManagerCase& c, std::ostream* os) { *os << c.name; }
-
-class OpeningWindow : public testing::TestWithParam<ManagerCase> {
+class OpeningWindow : public EachSession {
  protected:
-  void SetUp() override {
-    if (GetParam().manager) {
-      Server().StartWindowManager();
-    }
-  }
-  void TearDown() override { Server().StopWindowManager(); }
   ZavWindowProbe probe{Server()};
 };
 
@@ -70,9 +53,7 @@ TEST_P(OpeningWindow, StandsCentredFromItsFirstLookAndNeverMoves) {
   EXPECT_EQ(window.y(), Centred(screen.height(), window.height())) << Text(window);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sessions, OpeningWindow,
-                         testing::Values(ManagerCase{"bare_server", false},
-                                         ManagerCase{"with_openbox", true}),
+INSTANTIATE_TEST_SUITE_P(Sessions, OpeningWindow, testing::ValuesIn(BareAndManaged),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct SmallScreenCase {
