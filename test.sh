@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test twice: in the
 # optimised build and under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Window tests get a private X server of their own, also when DISPLAY is set.
-# Between the two, clang-tidy over the program's sources and the builds a
-# packager makes (scripts/check-builds.sh); at the end a short run of the
-# picture decoder's fuzzer on the pictures the optimised build drew.
+# Window tests get a private X server of their own, also when DISPLAY is set;
+# the Wayland tests start their own headless sway. Between the two, clang-tidy
+# over the program's sources and the builds a packager makes
+# (scripts/check-builds.sh); at the end a short run of the picture decoder's
+# fuzzer on the pictures the optimised build drew.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh

@@ -19,7 +19,7 @@ int EightBitCode(QChar character) {
   return code <= 0xFF ? code : '?';
 }
 
-QPoint PixelUnder(const QMouseEvent* event) {
+QPoint PixelUnder(const QSinglePointEvent* event) {
   const QPointF at = event->position();
   return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))};
 }
@@ -89,9 +89,24 @@ void PictureArea::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+// Where the pointer comes in is its first place over the area, and a move
+// there if that is inside. Wayland reports the place with the entry alone;
+// X11 follows the entry with a move to the same place, which must not count
+// twice: in hand mode a second move at the same height steps the crank.
+void PictureArea::enterEvent(QEnterEvent* event) {
+  const QPoint pixel = PixelUnder(event);
+  enteredAt_.reset();
+  if (heldFromInner_ || InInnerArea(pixel.x(), pixel.y())) {
+    enteredAt_ = pixel;
+    input_.PointerMoved(pixel.x(), pixel.y());
+  }
+}
+
 void PictureArea::mouseMoveEvent(QMouseEvent* event) {
   const QPoint pixel = PixelUnder(event);
-  if (heldFromInner_ || InInnerArea(pixel.x(), pixel.y())) {
+  const bool reportedOnEntry = enteredAt_ == pixel;
+  enteredAt_.reset();
+  if (!reportedOnEntry && (heldFromInner_ || InInnerArea(pixel.x(), pixel.y()))) {
     input_.PointerMoved(pixel.x(), pixel.y());
   }
 }

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QImage>
 
+#include <optional>
+
 namespace zav::app {
 
 // Where the picture area sends the input it reports: typed character codes,
@@ -31,6 +33,7 @@ class PictureArea : public QFrame {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -45,6 +48,8 @@ class PictureArea : public QFrame {
   QRect changingPart_;
   bool heldFromInner_ = false;
   bool clickPressed_ = false;
+  // Where the pointer came in, reported as a move, until the next move.
+  std::optional<QPoint> enteredAt_;
 };
 
 }  // namespace zav::app

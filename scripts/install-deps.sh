@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program, the tests and the
-# Debian package (dpkg-shlibdeps, from dpkg-dev) need, and the package's
-# checks (lintian, groff, python3-debian); does nothing when all of them are
-# there.
+# Installs the Debian packages the build, the program, the tests (on X11
+# and, with sway, on Wayland) and the Debian package (dpkg-shlibdeps, from
+# dpkg-dev) need, and the package's checks (lintian, groff, python3-debian);
+# does nothing when all of them are there.
 set -euo pipefail
 
 packages=(
@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev libturbojpeg0-dev libjpeg62-turbo-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick
+  sway grim wtype qt6-wayland libwayland-dev
   desktop-file-utils appstream dpkg-dev
   lintian groff-base python3-debian
 )

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/picture_area.h"
 
@@ -41,6 +42,14 @@ class PictureAreaTest : public testing::Test {
   }
   void Move(QPointF at, Qt::MouseButtons held = Qt::NoButton) {
     Mouse(QEvent::MouseMove, at, Qt::NoButton, held);
+  }
+  void Enter(QPointF at) {
+    QEnterEvent event(at, at, area.mapToGlobal(at));
+    QApplication::sendEvent(&area, &event);
+  }
+  void Leave() {
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(&area, &event);
   }
   // Shows the area and handles its first exposure; only then do repaints
   // reach it.
@@ -104,6 +113,75 @@ TEST_F(PictureAreaTest, MovesOverTheEdgeAreNotReported) {
   Move({1001.7, 372.2});
   EXPECT_EQ(input.log, "move2,2 move1001,372 ");
 }
+
+// The pointer coming in from outside. Wayland reports where it comes in
+// with the entry alone; X11 reports a move at the same place after it. The
+// first place inside the inner area is reported once either way.
+struct PointerStep {
+  enum Kind { Enter, Move, Leave, Press };
+  Kind kind;
+  QPointF at;
+};
+
+struct EntryCase {
+  const char* name;
+  std::vector<PointerStep> steps;
+  const char* log;
+};
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+
+const EntryCase EntryCases[] = {
+    {"entry_alone_as_on_wayland", {{PointerStep::Enter, {50, 60}}}, "move50,60 "},
+    {"entry_and_a_move_there_as_on_x11",
+     {{PointerStep::Enter, {50, 60}}, {PointerStep::Move, {50, 60}}},
+     "move50,60 "},
+    {"a_move_in_the_same_pixel_is_the_same_place",
+     {{PointerStep::Enter, {50.2, 60.7}}, {PointerStep::Move, {50.9, 60.1}}},
+     "move50,60 "},
+    {"a_move_elsewhere_after_the_entry",
+     {{PointerStep::Enter, {50, 60}}, {PointerStep::Move, {50, 61}}},
+     "move50,60 move50,61 "},
+    {"back_to_the_entry_place_later",
+     {{PointerStep::Enter, {50, 60}}, {PointerStep::Move, {51, 60}}, {PointerStep::Move, {50, 60}}},
+     "move50,60 move51,60 move50,60 "},
+    {"entering_again_at_the_same_place",
+     {{PointerStep::Enter, {50, 60}}, {PointerStep::Leave, {}}, {PointerStep::Enter, {50, 60}}},
+     "move50,60 move50,60 "},
+    {"entry_over_the_edge_reports_nothing",
+     {{PointerStep::Enter, {1, 60}}, {PointerStep::Move, {1, 60}}},
+     ""},
+    {"first_place_inside_after_an_entry_over_the_edge",
+     {{PointerStep::Enter, {1, 60}}, {PointerStep::Move, {2, 60}}},
+     "move2,60 "},
+    {"entry_outside_while_a_button_pressed_inside_is_held",
+     {{PointerStep::Press, {10, 10}}, {PointerStep::Enter, {-30, 5}}, {PointerStep::Move, {-30, 5}}},
+     "move-30,5 "},
+};
+
+class PictureAreaEntry : public PictureAreaTest, public testing::WithParamInterface<EntryCase> {};
+
+TEST_P(PictureAreaEntry, ReportsTheFirstPlaceInsideOnce) {
+  for (const PointerStep& step : GetParam().steps) {
+    switch (step.kind) {
+      case PointerStep::Enter:
+        Enter(step.at);
+        break;
+      case PointerStep::Move:
+        Move(step.at);
+        break;
+      case PointerStep::Leave:
+        Leave();
+        break;
+      case PointerStep::Press:
+        Mouse(QEvent::MouseButtonPress, step.at, Qt::LeftButton, Qt::LeftButton);
+        break;
+    }
+  }
+  EXPECT_EQ(input.log, GetParam().log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, PictureAreaEntry, testing::ValuesIn(EntryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PictureAreaTest, MovesOutsideAreReportedWhileAButtonPressedInsideIsHeld) {
   Mouse(QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton);

@@ -1,15 +1,15 @@
-// The operator's keys and pointer on the real program, through real X input.
+// The operator's keys and pointer on the real program, through real input,
+// the same on every window system.
 
 #include <gtest/gtest.h>
 
-#include "e2e_environment.h"
-#include "tests/support/wait_until.h"
-#include "tests/support/zav_window_probe.h"
+#include <thread>
+
+#include "session_probe.h"
+#include "watched_run.h"
 
 namespace zav::e2e {
 namespace {
-
-int Ahead(int frame, int steps) { return ((frame + steps) % 18 + 18) % 18; }
 
 class Controls : public testing::Test {
  protected:
@@ -23,18 +23,18 @@ class Controls : public testing::Test {
     return held;
   }
 
-  // The next `count` frames that come on screen after `from`.
-  std::vector<int> Next(int from, int count) {
-    std::vector<int> seen;
-    int last = from;
-    for (int i = 0; i < count; ++i) {
-      last = probe.WaitForChange(last);
-      seen.push_back(last);
-    }
-    return seen;
+  // Types a run key in a hold and expects the run it starts.
+  void ExpectRunByKey(const char* key, int first, int by) {
+    const int held = Hold();
+    const Clock::time_point typed = Clock::now();
+    probe.Type(key);
+    const std::vector<SeenFrame> seen = WatchFrom(probe, held, typed, 3);
+    EXPECT_EQ(seen.size(), 4U) << key;
+    ExpectSteps(seen, first, by);
   }
 
-  ZavWindowProbe probe{Server()};
+  std::unique_ptr<WindowProbe> probeOwner = NewProbe();
+  WindowProbe& probe = *probeOwner;
 };
 
 TEST_F(Controls, StepKeysHoldAndSingleStep) {
@@ -52,18 +52,11 @@ TEST_F(Controls, StepKeysHoldAndSingleStep) {
   }
 }
 
-TEST_F(Controls, MinusReversesWithATwoFrameJump) {
-  const int held = Hold();
-  probe.Type("minus");
-  EXPECT_EQ(Next(held, 3), (std::vector<int>{Ahead(held, -2), Ahead(held, -3), Ahead(held, -4)}));
-}
+TEST_F(Controls, MinusReversesWithATwoFrameJump) { ExpectRunByKey("minus", -2, -1); }
 
 TEST_F(Controls, PlusAndCommaRunForwardWithATwoFrameJump) {
   for (const char* key : {"plus", "comma"}) {
-    const int held = Hold();
-    probe.Type(key);
-    EXPECT_EQ(Next(held, 3), (std::vector<int>{Ahead(held, 2), Ahead(held, 3), Ahead(held, 4)}))
-        << key;
+    ExpectRunByKey(key, 2, 1);
   }
 }
 
@@ -72,10 +65,13 @@ TEST_F(Controls, PlusAndCommaRunForwardWithATwoFrameJump) {
 // would step once more. A try in which the frame changed while typing cannot
 // tell which pause read the key, so it is made again.
 TEST_F(Controls, StepKeyStopsARunStartedByKeyWhereItStands) {
+  if (!probe.TypesWithinAFrame()) {
+    GTEST_SKIP() << "a key takes longer than a frame to type here";
+  }
   for (int attempt = 0; attempt < 5; ++attempt) {
     const int held = Hold();
     probe.Type("plus");
-    Next(held, 2);
+    WatchFrom(probe, held, Clock::now(), 2);
     const int before = probe.FrameShown();
     probe.Type("period");
     if (probe.FrameShown() != before) {
@@ -87,25 +83,30 @@ TEST_F(Controls, StepKeyStopsARunStartedByKeyWhereItStands) {
   FAIL() << "the frame changed during every key press";
 }
 
+// At the start speed the frame moves on by one a tenth of a second; with
+// the pointer near the corner of the picture it moves on so many frames
+// between two looks that where it stands is as good as random. Looks that
+// find the frame more than three frames on count only the fast run, unless
+// a look takes longer than the sum of the pauses.
 TEST_F(Controls, PointerMoveMakesTheRunMuchFaster) {
   probe.MoveTo(30, 30);
-  int changes = 0;
+  int farOn = 0;
   int last = probe.FrameShown();
-  WaitUntil([&] {
+  for (int look = 0; look < 30; ++look) {
+    std::this_thread::sleep_for(50ms);
     const int now = probe.FrameShown();
-    changes += now >= 0 && now != last ? 1 : 0;
-    last = now;
-    return false;
-  }, 1000ms);
-  // At the start speed a second shows ten frames; the pointer near the
-  // corner shows a different frame at nearly every look, even in the slow
-  // sanitizer build on a busy machine.
-  EXPECT_GE(changes, 25);
+    if (now >= 0) {
+      farOn += last >= 0 && Ahead(now, -last) > 3 ? 1 : 0;
+      last = now;
+    }
+  }
+  // Random places would be more than three on in 14 looks of 18.
+  EXPECT_GE(farOn, 12);
 }
 
 TEST_F(Controls, HandModeTurnsTheCrankAndASecondClickResumes) {
   probe.MoveTo(500, 100);
-  probe.Xdo({"click", "1"});
+  probe.Click();
   probe.MoveTo(500, 110);  // the first move holds the run where it stands
   const int held = probe.WaitForHold();
   ASSERT_GE(held, 0);
@@ -115,36 +116,11 @@ TEST_F(Controls, HandModeTurnsTheCrankAndASecondClickResumes) {
   EXPECT_EQ(probe.WaitForHold(), Ahead(held, 2)) << "sideways steps forward";
   probe.MoveTo(520, 90);
   EXPECT_EQ(probe.WaitForHold(), Ahead(held, 1)) << "up steps back";
-  probe.Xdo({"click", "1"});
+  probe.Click();
   // The run resumes at the short hand-mode pause: far faster than the eye.
-  EXPECT_EQ(Next(Ahead(held, 1), 5).size(), 5U) << "the saved run did not resume";
+  EXPECT_EQ(WatchFrom(probe, Ahead(held, 1), Clock::now(), 5).size(), 6U)
+      << "the saved run did not resume";
   EXPECT_NE(probe.WaitForChange(probe.FrameShown(), 1s), -1);
-}
-
-// The picture area runs on below the window, out of sight: a press on the
-// picture and a release down there, outside the window, is no click.
-TEST_F(Controls, AReleaseBelowTheWindowIsNoClick) {
-  for (const int below : {100, 395}) {
-    probe.MoveTo(500, 300);
-    probe.Xdo({"mousedown", "1"});
-    probe.MoveTo(500, 373 + below);
-    probe.Xdo({"mouseup", "1"});
-    probe.MoveTo(500, 200);
-    // Out of hand mode the run goes on with the pointer still; in it, the
-    // frame would stay.
-    int last = probe.FrameShown();
-    for (int change = 0; change < 3; ++change) {
-      last = probe.WaitForChange(last, 2s);
-      ASSERT_NE(last, -1) << below << " px below: the run stopped, hand mode is on";
-    }
-  }
-}
-
-TEST_F(Controls, DoubleClickEndsTheProgram) {
-  probe.MoveTo(500, 200);
-  probe.Xdo({"click", "--repeat", "2", "--delay", "50", "1"});
-  EXPECT_EQ(probe.Program().WaitExit(10s), 0);
-  EXPECT_EQ(probe.Xdo({"search", "--onlyvisible", "--name", "^Tarvesk-ZAV"}), "");
 }
 
 }  // namespace

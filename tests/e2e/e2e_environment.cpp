@@ -1,5 +1,8 @@
 #include "e2e_environment.h"
 
+#include "session_probe.h"
+#include "tests/support/zav_window_probe.h"
+
 namespace zav::e2e {
 namespace {
 XServer* current = nullptr;
@@ -7,6 +10,8 @@ XServer* current = nullptr;
 
 void SetServer(XServer& server) { current = &server; }
 XServer& Server() { return *current; }
+
+std::unique_ptr<WindowProbe> NewProbe() { return std::make_unique<ZavWindowProbe>(Server()); }
 
 std::string Text(QRect rect) {
   return std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + "+" +

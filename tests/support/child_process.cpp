@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -50,7 +52,7 @@ int StatusCode(int status) {
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv,
-                           const std::vector<std::string>& extraEnvironment) {
+                           const std::vector<std::string>& extraEnvironment, ChildInput input) {
   char path[] = "/tmp/zav-e2e-output-XXXXXX";
   const int fd = mkstemp(path);
   if (fd < 0) {
@@ -61,19 +63,33 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv,
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fd, STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, fd, STDERR_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  // A socket rather than a pipe: writing to it after the child has gone
+  // fails with an error instead of a SIGPIPE that would end the test.
+  std::array<int, 2> inputSocket{-1, -1};
+  if (input == ChildInput::Pipe &&
+      socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, inputSocket.data()) == 0) {
+    posix_spawn_file_actions_adddup2(&actions, inputSocket[0], STDIN_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  }
   std::vector<std::string> args = argv;
   std::vector<std::string> environment = Environment(extraEnvironment);
   const int failed = posix_spawnp(&pid_, args[0].c_str(), &actions, nullptr,
                                   Pointers(args).data(), Pointers(environment).data());
   posix_spawn_file_actions_destroy(&actions);
   close(fd);
+  if (inputSocket[0] >= 0) {
+    close(inputSocket[0]);
+    inputFd_ = inputSocket[1];
+  }
   if (failed != 0) {
+    CloseInput();
     throw std::runtime_error("cannot start " + args[0]);
   }
 }
 
 ChildProcess::~ChildProcess() {
+  CloseInput();
   Kill();
   std::remove(outputPath_.c_str());
 }
@@ -108,6 +124,25 @@ std::string ChildProcess::Output() const {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+bool ChildProcess::Send(const std::string& text) {
+  std::size_t written = 0;
+  while (inputFd_ >= 0 && written < text.size()) {
+    const ssize_t n = send(inputFd_, text.data() + written, text.size() - written, MSG_NOSIGNAL);
+    if (n <= 0) {
+      return false;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  return inputFd_ >= 0;
+}
+
+void ChildProcess::CloseInput() {
+  if (inputFd_ >= 0) {
+    close(inputFd_);
+    inputFd_ = -1;
+  }
 }
 
 std::string RunAndRead(const std::vector<std::string>& argv) {

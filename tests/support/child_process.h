@@ -9,12 +9,16 @@
 
 namespace zav::e2e {
 
+// What a child reads on stdin: nothing, or what Send writes.
+enum class ChildInput { None, Pipe };
+
 // A program started with its own argument list (no shell), stdout and
 // stderr captured to a file. The destructor kills it if it still runs.
 class ChildProcess {
  public:
   explicit ChildProcess(const std::vector<std::string>& argv,
-                        const std::vector<std::string>& extraEnvironment = {});
+                        const std::vector<std::string>& extraEnvironment = {},
+                        ChildInput input = ChildInput::None);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -26,11 +30,15 @@ class ChildProcess {
   void Kill();
   pid_t Pid() const { return pid_; }
   std::string Output() const;  // what it wrote to stdout and stderr
+  // Writes to its stdin, with ChildInput::Pipe; false if it is gone.
+  bool Send(const std::string& text);
+  void CloseInput();  // it then reads the end of its input
 
  private:
   pid_t pid_ = -1;
   std::optional<int> status_;
   std::string outputPath_;
+  int inputFd_ = -1;
 };
 
 // Runs a command to its end and returns its stdout; empty on failure.

@@ -4,39 +4,16 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include <cstring>
-#include <functional>
-#include <optional>
 #include <regex>
 #include <stdexcept>
-#include <utility>
 
-#include "frames/picture_format.h"
 #include "tests/support/process_status.h"
-#include "tests/support/program_under_test.h"
 #include "tests/support/wait_until.h"
 
 namespace zav::e2e {
 namespace {
 
-// Reads `read` until its value has stayed the same for `calm`: that value,
-// or none if it is still changing after `timeout`.
-template <typename Value>
-std::optional<Value> WaitForSteady(const std::function<Value()>& read,
-                                   std::chrono::milliseconds calm,
-                                   std::chrono::milliseconds timeout) {
-  Value steady = read();
-  auto since = std::chrono::steady_clock::now();
-  const bool calmed = WaitUntil([&] {
-    Value now = read();
-    if (now != steady) {
-      steady = std::move(now);
-      since = std::chrono::steady_clock::now();
-    }
-    return std::chrono::steady_clock::now() - since >= calm;
-  }, timeout);
-  return calmed ? std::optional<Value>(std::move(steady)) : std::nullopt;
-}
+const char* const WindowName = "^Tarvesk-ZAV";
 
 int Field(const std::string& text, const std::string& label) {
   std::smatch match;
@@ -46,58 +23,33 @@ int Field(const std::string& text, const std::string& label) {
   return std::stoi(match[1]);
 }
 
-bool SamePixels(const QImage& a, int top, const QImage& b) {
-  for (int row = 0; row < b.height(); ++row) {
-    if (std::memcmp(a.constScanLine(top + row) + std::ptrdiff_t{2} * 4, b.constScanLine(row),
-                    static_cast<std::size_t>(b.width()) * 4) != 0) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 ZavWindowProbe::ZavWindowProbe(XServer& server) : server_(server) {}
 
-const frames::FrameHolders& ZavWindowProbe::Frames() {
-  static const frames::FrameHolders holders = frames::FrameHolders::Builtin();
-  return holders;
+std::vector<std::string> ZavWindowProbe::SessionEnvironment() const {
+  return {server_.DisplayVariable()};
 }
 
-void ZavWindowProbe::Start(const std::vector<std::string>& environment, bool waitForFrame,
-                           const std::vector<std::string>& arguments) {
-  std::vector<std::string> variables = environment;
-  variables.push_back(server_.DisplayVariable());
-  std::vector<std::string> command{ProgramUnderTest()};
-  command.insert(command.end(), arguments.begin(), arguments.end());
-  program_ = std::make_unique<ChildProcess>(command, variables);
-  const std::string found = Xdo({"search", "--sync", "--onlyvisible", "--name", "^Tarvesk-ZAV"});
+void ZavWindowProbe::WaitForWindow() {
+  const std::string found = Xdo({"search", "--sync", "--onlyvisible", "--name", WindowName});
   windowId_ = found.substr(0, found.find('\n'));
   if (windowId_.empty()) {
-    throw std::runtime_error("no window: " + program_->Output());
+    throw std::runtime_error("no window: " + Program().Output());
   }
-  if (waitForFrame && !WaitUntil([this] { return FrameShown() >= 0; }, 10s)) {
-    throw std::runtime_error("no frame on screen");
-  }
-  framesSeen_ = waitForFrame;
 }
 
-QRect ZavWindowProbe::ClientGeometry() const {
-  // The window cannot move or resize once it shows a frame, so one look
-  // serves every later grab.
-  if (clientGeometry_.isValid() && framesSeen_) {
-    return clientGeometry_;
-  }
-  clientGeometry_ = CurrentClientGeometry();
-  return clientGeometry_;
-}
-
-QRect ZavWindowProbe::CurrentClientGeometry() const {
+QRect ZavWindowProbe::LookUpClientGeometry() const {
   const std::string info =
       RunAndRead({"xwininfo", "-display", server_.Display(), "-id", windowId_});
   return {Field(info, "Absolute upper-left X"), Field(info, "Absolute upper-left Y"),
           Field(info, "Width"), Field(info, "Height")};
+}
+
+QRect ZavWindowProbe::WaitForSteadyGeometry(std::chrono::milliseconds calm,
+                                            std::chrono::milliseconds timeout) const {
+  return WaitForSteady<QRect>([this] { return LookUpClientGeometry(); }, calm, timeout)
+      .value_or(QRect());
 }
 
 QMargins ZavWindowProbe::FrameExtents() const {
@@ -111,17 +63,7 @@ QMargins ZavWindowProbe::FrameExtents() const {
   return {std::stoi(match[1]), std::stoi(match[3]), std::stoi(match[2]), std::stoi(match[4])};
 }
 
-QRect ZavWindowProbe::WindowGeometry() const {
-  return CurrentClientGeometry().marginsAdded(FrameExtents());
-}
-
-QRect ZavWindowProbe::WaitForSteadyGeometry(std::chrono::milliseconds calm,
-                                            std::chrono::milliseconds timeout) const {
-  return WaitForSteady<QRect>([this] { return CurrentClientGeometry(); }, calm, timeout)
-      .value_or(QRect());
-}
-
-long ZavWindowProbe::ResidentKb() const { return StatusFieldKb(program_->Pid(), "VmRSS"); }
+long ZavWindowProbe::ResidentKb() const { return StatusFieldKb(Program().Pid(), "VmRSS"); }
 
 std::string ZavWindowProbe::Caption() const {
   std::string name = Xdo({"getwindowname", windowId_});
@@ -136,37 +78,12 @@ QImage ZavWindowProbe::GrabClient() const {
       .convertToFormat(QImage::Format_RGB32);
 }
 
-int ZavWindowProbe::FrameShown() const {
-  const QImage client = GrabClient();
-  if (client.width() < frames::PictureWidth + 2 || client.height() < frames::PictureHeight + 2) {
-    return -1;
-  }
-  for (int number = 1; number <= 18; ++number) {
-    if (SamePixels(client, 2, Frames().Image(number))) {
-      return number - 1;
-    }
-  }
-  return -1;
+bool ZavWindowProbe::WindowShown() const {
+  return !Xdo({"search", "--onlyvisible", "--name", WindowName}).empty();
 }
 
-int ZavWindowProbe::WaitForChange(int frame, std::chrono::milliseconds timeout) const {
-  int now = -1;
-  WaitUntil([&] {
-    now = FrameShown();
-    return now >= 0 && now != frame;
-  }, timeout);
-  return now != frame ? now : -1;
-}
-
-int ZavWindowProbe::WaitForHold(std::chrono::milliseconds calm,
-                                std::chrono::milliseconds timeout) const {
-  return WaitForSteady<int>([this] { return FrameShown(); }, calm, timeout).value_or(-1);
-}
-
-QImage ZavWindowProbe::WaitForSteadyPicture(std::chrono::milliseconds calm,
-                                            std::chrono::milliseconds timeout) const {
-  return WaitForSteady<QImage>([this] { return GrabClient(); }, calm, timeout).value_or(QImage());
-}
+// The X server keeps the pointer out of what it hands back.
+QRect ZavWindowProbe::PointerImageArea() const { return {}; }
 
 std::string ZavWindowProbe::Xdo(const std::vector<std::string>& arguments) const {
   std::vector<std::string> command{"env", server_.DisplayVariable(), "xdotool"};
@@ -185,5 +102,16 @@ void ZavWindowProbe::Type(const std::string& keyName) const {
   // synthetic events instead.
   Xdo({"key", keyName});
 }
+
+void ZavWindowProbe::Click() const { Xdo({"click", "1"}); }
+
+void ZavWindowProbe::DoubleClick() const {
+  Xdo({"click", "--repeat", "2", "--delay", "50", "1"});
+}
+
+void ZavWindowProbe::ParkPointer() const { Xdo({"mousemove", "--sync", "0", "0"}); }
+
+// XTEST puts a key into the server's queue at once.
+bool ZavWindowProbe::TypesWithinAFrame() const { return true; }
 
 }  // namespace zav::e2e

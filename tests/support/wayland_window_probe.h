@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QJsonObject>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/virtual_pointer.h"
+#include "tests/support/wayland_session.h"
+#include "tests/support/window_probe.h"
+
+namespace zav::e2e {
+
+// The real program as a native Wayland client of a private sway: keys
+// through wtype, the pointer through one virtual pointer that lives as
+// long as the probe, the screen through grim, the window through swaymsg.
+class WaylandWindowProbe : public WindowProbe {
+ public:
+  // Makes the pointer at once, so that the program finds it on the seat.
+  explicit WaylandWindowProbe(WaylandSession& session);
+
+  // The program's window in sway's tree ("app_id", "name", "rect", ...);
+  // empty while it has none.
+  QJsonObject WindowNode() const;
+  // A sway command on the program's window, as "kill" or "move to
+  // workspace 2".
+  void CommandWindow(const std::string& command) const;
+
+  QImage GrabClient() const override;
+  bool WindowShown() const override;
+  QRect PointerImageArea() const override;
+
+  void Type(const std::string& keyName) const override;
+  void MoveTo(int column, int row) const override;
+  void Click() const override;
+  void DoubleClick() const override;
+  bool TypesWithinAFrame() const override;
+
+ protected:
+  std::vector<std::string> SessionEnvironment() const override;
+  void ParkPointer() const override;
+  void WaitForWindow() override;
+  QRect LookUpClientGeometry() const override;
+
+ private:
+  WaylandSession& session_;
+  mutable VirtualPointer pointer_;
+  mutable QPoint pointerAt_;  // in the layout
+};
+
+}  // namespace zav::e2e

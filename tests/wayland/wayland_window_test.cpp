@@ -1,0 +1,131 @@
+// What only Wayland has: the program as a native client of the compositor,
+// which places the window, draws its caption bar, asks it to close, scales
+// the output and hides the window on another workspace.
+
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "tests/e2e/scaled_picture_checks.h"
+#include "tests/e2e/watched_run.h"
+#include "tests/support/wait_until.h"
+#include "tests/support/wayland_window_probe.h"
+#include "wayland_environment.h"
+
+namespace zav::e2e {
+namespace {
+
+const char* const Caption =
+    "Tarvesk-ZAV 500cc Bore80 Stroke100(50+50) MaximumDimension557mm ConnRod65mm FullBalanced"
+    "               Use: ./,+* mouse             ESC to Quit";
+
+class WaylandWindow : public testing::Test {
+ protected:
+  WaylandWindowProbe probe{Session()};
+};
+
+TEST_F(WaylandWindow, IsANativeClientWithTheDesktopEntrysAppIdAndItsCaption) {
+  probe.Start();  // waits until the client shows one of the frames exactly
+  const QJsonObject window = probe.WindowNode();
+  EXPECT_EQ(window.value("shell").toString(), "xdg_shell") << "not a native Wayland client";
+  EXPECT_EQ(window.value("app_id").toString(), "org.tarvesk.zav");
+  EXPECT_EQ(window.value("name").toString(), Caption);
+  EXPECT_EQ(probe.ClientGeometry().size(), QSize(1004, 373));
+  // A window of one fixed size floats, wholly on the output, where the
+  // compositor places it; the compositor draws its caption bar.
+  EXPECT_EQ(window.value("type").toString(), "floating_con");
+  EXPECT_TRUE(QRect(QPoint(0, 0), Session().LayoutSize()).contains(probe.ClientGeometry()));
+  EXPECT_EQ(window.value("border").toString(), "normal");
+}
+
+TEST_F(WaylandWindow, CloseRequestEndsTheProgramLikeEscape) {
+  probe.Start();
+  probe.CommandWindow("kill");  // sway's close request, as its close key sends
+  EXPECT_EQ(probe.Program().WaitExit(10s), 0);
+  EXPECT_FALSE(probe.WindowShown());
+}
+
+// While the window is on a workspace that is not shown, the compositor
+// draws none of it; the loop goes on all the same, and when the window is
+// back it answers keys at once.
+TEST_F(WaylandWindow, KeepsRunningOnAnotherWorkspaceAndAnswersKeysWhenBack) {
+  probe.Start();
+  const int before = probe.FrameShown();
+  probe.CommandWindow("move to workspace away");
+  ASSERT_TRUE(WaitUntil([&] { return !probe.WindowShown(); }, 5s));
+  std::this_thread::sleep_for(500ms);
+  probe.CommandWindow("move to workspace 1");
+  probe.CommandWindow("focus");
+  const int back = probe.WaitForChange(-1);
+  ASSERT_GE(back, 0) << "no frame on screen when back";
+  // Half a second at about ten frames a second; a loop that had stopped
+  // would come back one or two frames on.
+  EXPECT_GE(Ahead(back, -before), 3) << "from " << before << " to " << back;
+  probe.Type("slash");
+  const int held = probe.WaitForHold(400ms, 3s);
+  ASSERT_GE(held, 0) << "the step key did not hold the run";
+  probe.Type("period");
+  EXPECT_EQ(probe.WaitForHold(400ms, 3s), Ahead(held, 1));
+}
+
+// The output at scale 2: the compositor wants buffers of twice the size,
+// and the program's layout stays in logical pixels. The output is 721
+// logical pixels high so that the compositor centres the window on a whole
+// pixel, where the layout's pixels and the window's meet. The probe's
+// pointer spans the layout as it is when the probe is made.
+class AtTwiceTheScale : public testing::Test {
+ protected:
+  void SetUp() override {
+    Session().SetOutput({2560, 1442}, 2);
+    probeOwner = std::make_unique<WaylandWindowProbe>(Session());
+  }
+  void TearDown() override {
+    probeOwner.reset();
+    Session().SetOutput({1280, 720}, 1);
+  }
+  std::unique_ptr<WaylandWindowProbe> probeOwner;
+};
+
+TEST_F(AtTwiceTheScale, KeepsItsLayoutAndEnlargesThePictureSmoothly) {
+  WaylandWindowProbe& probe = *probeOwner;
+  probe.Start({}, false);
+  EXPECT_EQ(probe.ClientGeometry().size(), QSize(1004, 373));
+  EXPECT_EQ(probe.GrabClient().size(), QSize(2008, 746));
+  ExpectSmoothEnlargement(probe);
+}
+
+TEST_F(AtTwiceTheScale, ANewFrameLeavesNoTraceOfTheOneBefore) {
+  WaylandWindowProbe& probe = *probeOwner;
+  probe.Start({}, false);
+  ExpectNoTraceOfTheFrameBefore(probe);
+}
+
+// In hand mode each reported move steps the crank. Taken from device
+// pixels, the left edge's column 1 would be column 2, inside the picture,
+// and column 1000 would be outside the window.
+TEST_F(AtTwiceTheScale, PointerPositionsAreLogicalPixels) {
+  WaylandWindowProbe& probe = *probeOwner;
+  probe.Start({}, false);
+  // A click while the frames load would leave hand mode on under the run
+  // that starts after them.
+  ASSERT_TRUE(WaitForTheLoop(probe));
+  probe.MoveTo(500, 100);
+  probe.Click();
+  probe.MoveTo(500, 110);  // the first move in hand mode holds the run
+  const QImage held = probe.WaitForSteadyPicture();
+  ASSERT_FALSE(held.isNull());
+  const int frame = NearestEnlargedFrame(held);
+  probe.MoveTo(1, 200);
+  EXPECT_EQ(NearestEnlargedFrame(probe.WaitForSteadyPicture()), frame)
+      << "a move over the edge was reported";
+  probe.MoveTo(1000, 300);
+  EXPECT_EQ(NearestEnlargedFrame(probe.WaitForSteadyPicture()), Ahead(frame, 1))
+      << "a move down near the right edge did not step";
+}
+
+}  // namespace
+}  // namespace zav::e2e
