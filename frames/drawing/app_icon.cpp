@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frames/drawing/canvas.h"
 #include "frames/drawing/counterweight_outline.h"
 #include "frames/drawing/crank_parts.h"
 #include "frames/drawing/disc.h"
@@ -108,25 +109,25 @@ void PaintPistonAndJournal(QPainter& painter, double pinX, int size) {
   PaintIconPiston(painter, pinX, size);
 }
 
+QImage Square(int size, const QColor& colour) {
+  return FilledPicture(QSize(size, size), QImage::Format_ARGB32_Premultiplied, colour);
+}
+
 // The whole square, before it is cut to the rounded ground.
 QImage DrawCutOut(int size) {
-  QImage cut(size, size, QImage::Format_ARGB32_Premultiplied);
-  cut.fill(Ground);
-  QPainter painter(&cut);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
   const QPointF crankPin = CrankPin(IconSide, IconCrankAngleDeg);
   const QPointF pistonPin = PistonPin(IconSide, IconCrankAngleDeg);
   const HousingRows rows = HousingRowsFor(size);
-  painter.setTransform(IconPlacement(size));
-  PaintCounterweight(painter, crankPin);
-  painter.resetTransform();
-  PaintHousingBand(painter, rows, size);
-  painter.setTransform(FitToBore(rows, size));
-  PaintPistonAndJournal(painter, pistonPin.x(), size);
-  painter.setTransform(IconPlacement(size));
-  PaintRodAndPins(painter, pistonPin, crankPin);
-  return cut;
+  return PaintOnto(Square(size, Ground), [&](QPainter& painter) {
+    painter.setTransform(IconPlacement(size));
+    PaintCounterweight(painter, crankPin);
+    painter.resetTransform();
+    PaintHousingBand(painter, rows, size);
+    painter.setTransform(FitToBore(rows, size));
+    PaintPistonAndJournal(painter, pistonPin.x(), size);
+    painter.setTransform(IconPlacement(size));
+    PaintRodAndPins(painter, pistonPin, crankPin);
+  });
 }
 
 }  // namespace
@@ -154,12 +155,9 @@ QImage DrawAppIcon(int size) {
 
   // Filling the rounded outline with the cut-out as its texture keeps the
   // rounded corners antialiased, which a clip path would not.
-  QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
-  icon.fill(Qt::transparent);
-  QPainter painter(&icon);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.fillPath(ground, QBrush(DrawCutOut(size)));
-  painter.end();
+  const QImage icon = PaintOnto(Square(size, Qt::transparent), [&](QPainter& painter) {
+    painter.fillPath(ground, QBrush(DrawCutOut(size)));
+  });
   return icon.convertToFormat(QImage::Format_ARGB32);
 }
 

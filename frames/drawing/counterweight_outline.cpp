@@ -1,14 +1,13 @@
 #include "frames/drawing/counterweight_outline.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "frames/drawing/angles.h"
 
 namespace zav::frames::drawing {
 namespace {
 
 constexpr double DegreesPerStep = 1.0;
-
-double Radians(double deg) { return deg * std::numbers::pi / 180.0; }
 
 // A point of the plane given in the counterweight's own frame: along is
 // measured away from the crank pin, across at right angles to it.
@@ -34,8 +33,7 @@ double HalfSpan() { return CounterweightSpanDeg / 2.0; }
 // Angle at the centre between an arc end and the point where its flank
 // touches the flank circle (the flank is at right angles to that radius).
 double TouchAngle() {
-  return HalfSpan() + std::acos(CounterweightFlankCircle / CounterweightRadius) * 180.0 /
-                          std::numbers::pi;
+  return HalfSpan() + Degrees(std::acos(CounterweightFlankCircle / CounterweightRadius));
 }
 
 // Appends the arc from one angle to a larger one, both ends included.
@@ -47,14 +45,6 @@ void AppendArc(QPolygonF& outline, const Frame& f, double radius, double fromDeg
 }
 
 }  // namespace
-
-CounterweightShape Counterweight(QPointF crankCentre, QPointF crankPin) {
-  const Frame f = FrameOf(crankCentre, crankPin);
-  return {crankCentre,
-          {f.At(CounterweightRadius, -HalfSpan()), f.At(CounterweightRadius, HalfSpan())},
-          {f.At(CounterweightFlankCircle, -TouchAngle()),
-           f.At(CounterweightFlankCircle, TouchAngle())}};
-}
 
 QPolygonF CounterweightOutline(QPointF crankCentre, QPointF crankPin) {
   const Frame f = FrameOf(crankCentre, crankPin);

@@ -11,19 +11,12 @@ inline constexpr double CounterweightSpanDeg = 111.0;
 inline constexpr double CounterweightFlankCircle = 35.6;
 
 // The counterweight of one crankshaft, on the side of its centre away from
-// the crank pin: an arc about the centre, symmetric about the line from the
-// pin through the centre, and two straight flanks that run from the arc ends
-// back toward the pin, each ending where it touches the flank circle.
-struct CounterweightShape {
-  QPointF centre;
-  QPointF arcEnds[2];
-  QPointF flankEnds[2];  // the touching points, on the crank-pin side
-};
-
-CounterweightShape Counterweight(QPointF crankCentre, QPointF crankPin);
-
-// The closed outline: the arc, the flanks, and, to close it, the stretch of
-// the flank circle on the crank-pin side (always hidden behind the housing).
+// the crank pin, as a closed outline: an arc about the centre, symmetric
+// about the line from the pin through the centre; two straight flanks that
+// run from the arc ends back toward the pin, each ending where it touches
+// the flank circle; and, to close it, the stretch of the flank circle on
+// the crank-pin side (always hidden behind the housing). The arc is a run
+// of points one degree or less apart, the flanks single edges.
 QPolygonF CounterweightOutline(QPointF crankCentre, QPointF crankPin);
 
 }  // namespace zav::frames::drawing

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "engine/motion_state.h"
+#include "frames/drawing/angles.h"
 #include "frames/drawing/scene_geometry.h"
 
 namespace zav::frames::drawing {
@@ -25,13 +25,11 @@ constexpr std::array<FlapAngles, engine::FrameCount> FlapsByFrame{{
     UpperOpen, UpperOpen, UpperOpen, UpperOpen, {5.0, 0.0, 0.0}, LowerPartly,
     LowerOpen, LowerOpen, LowerOpen, LowerOpen, LowerOpen, LowerOpen}};
 
-double MirrorX(Side side, double x) { return side == Side::Left ? x : 2.0 * MiddleX - x; }
-
 // inward is +1 when the free end swings toward the middle of the engine.
 FlapLine Hanging(Side side, QPointF leftHinge, double length, double angleDeg, double inward) {
-  const double a = angleDeg * std::numbers::pi / 180.0;
+  const double a = Radians(angleDeg);
   const double dx = inward * TowardMiddle(side) * length * std::sin(a);
-  const QPointF hinge{MirrorX(side, leftHinge.x()), leftHinge.y()};
+  const QPointF hinge{side == Side::Left ? leftHinge.x() : MirrorX(leftHinge.x()), leftHinge.y()};
   return {hinge, hinge + QPointF(dx, length * std::cos(a))};
 }
 

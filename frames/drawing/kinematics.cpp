@@ -1,14 +1,11 @@
 #include "frames/drawing/kinematics.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "frames/drawing/angles.h"
 
 namespace zav::frames::drawing {
 namespace {
-
-double Radians(double deg) { return deg * std::numbers::pi / 180.0; }
-
-double Degrees(double rad) { return rad * 180.0 / std::numbers::pi; }
 
 // Distance along the axis from crank pin to piston pin.
 double RodReach(double thetaDeg) {
@@ -36,18 +33,6 @@ QPointF CrankPin(Side side, double thetaDeg) {
 QPointF PistonPin(Side side, double thetaDeg) {
   const double x = CrankPin(side, thetaDeg).x() - TowardMiddle(side) * RodReach(thetaDeg);
   return {x, AxisY};
-}
-
-double RodInclinationDeg(double thetaDeg) {
-  return Degrees(std::asin(CrankRadius * std::sin(Radians(thetaDeg)) / RodLength));
-}
-
-double CrownX(Side side, double thetaDeg) {
-  return PistonPin(side, thetaDeg).x() + TowardMiddle(side) * PinToCrown;
-}
-
-double CrownGap(double thetaDeg) {
-  return CrownX(Side::Right, thetaDeg) - CrownX(Side::Left, thetaDeg);
 }
 
 double TowardMiddle(Side side) { return side == Side::Left ? 1.0 : -1.0; }

@@ -35,18 +35,6 @@ QPointF CrankPin(Side side, double thetaDeg);
 // Piston-pin centre, always on the axis.
 QPointF PistonPin(Side side, double thetaDeg);
 
-// Inclination of both rods to the axis: positive while the left big end lies
-// below the axis (0 < theta < 180), at most asin(CrankRadius / RodLength).
-double RodInclinationDeg(double thetaDeg);
-
-// Offset of the crown (the inner edge of the crown face) from the piston pin,
-// toward the middle of the engine.
-inline constexpr double PinToCrown = 306.5;
-
-// x of the crown of each piston, and the gap between the two crowns.
-double CrownX(Side side, double thetaDeg);
-double CrownGap(double thetaDeg);
-
 // +1 for the left piston, whose offsets toward the middle run to the right;
 // -1 for the right one.
 double TowardMiddle(Side side);

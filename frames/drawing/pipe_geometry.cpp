@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
+#include "frames/drawing/angles.h"
 #include "frames/drawing/scene_geometry.h"
 
 namespace zav::frames::drawing {
@@ -18,7 +18,7 @@ QPointF Unit(QPointF v) { return v / std::hypot(v.x(), v.y()); }
 
 // Angle of v in degrees, 0 to 360, growing from +x toward +y (downward).
 double AngleDeg(QPointF v) {
-  const double deg = std::atan2(v.y(), v.x()) * 180.0 / std::numbers::pi;
+  const double deg = Degrees(std::atan2(v.y(), v.x()));
   return deg < 0.0 ? deg + 360.0 : deg;
 }
 
@@ -143,7 +143,7 @@ PipeSpot LoopPipeSpot(QPointF p) {
   constexpr Bend bend{LoopBendCentre, radius, 90.0, 270.0};
   constexpr Run run{LoopBendCentre + QPointF(0.0, radius), QPointF(1.0, 0.0), QPointF(0.0, 1.0)};
   // The pipe is its own mirror image: the right half repeats the left.
-  const QPointF q(std::min(p.x(), MirrorX(p.x())), p.y());
+  const QPointF q = InLeftHalf(p);
   return Better(OnBend(bend, q), OnRun(run, q));
 }
 

@@ -1,7 +1,5 @@
 #include "frames/drawing/pipe_layer.h"
 
-#include <algorithm>
-
 #include "frames/drawing/pipe_geometry.h"
 #include "frames/drawing/scene_geometry.h"
 #include "frames/drawing/tube_shading.h"
@@ -12,8 +10,7 @@ namespace {
 
 // The pipes never overlap, so each pixel takes the one that covers it most.
 QColor PipesAt(QPointF p) {
-  const QPointF leftSide(std::min(p.x(), MirrorX(p.x())), p.y());
-  const QColor flared = TubeColour(FlaredPipeLook, FlaredPipeSpot(leftSide));
+  const QColor flared = TubeColour(FlaredPipeLook, FlaredPipeSpot(InLeftHalf(p)));
   const QColor loop = TubeColour(LoopPipeLook, LoopPipeSpot(p));
   return flared.alpha() >= loop.alpha() ? flared : loop;
 }

@@ -25,7 +25,8 @@ struct PistonStrip {
 };
 
 inline constexpr double PistonBackU = -40.0;
-inline constexpr double PistonFrontU = PinToCrown;
+// The crown of the piston: the inner edge of its crown face.
+inline constexpr double PistonFrontU = 306.5;
 inline constexpr PistonRows PistonFullRows{134, 277};
 
 inline constexpr PistonStrip OuterBlock{-35.0, 27.0, {142, 269}};

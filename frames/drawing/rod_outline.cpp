@@ -1,12 +1,11 @@
 #include "frames/drawing/rod_outline.h"
 
 #include <QPolygonF>
-#include <QTransform>
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
+#include "frames/drawing/angles.h"
 #include "frames/drawing/kinematics.h"
 
 namespace zav::frames::drawing {
@@ -30,7 +29,7 @@ constexpr std::array<ProfilePoint, 6> MeasuredProfile{{
 constexpr int SamplesPerSpan = 12;
 
 std::array<ProfilePoint, MeasuredProfile.size() + 2> Profile() {
-  const double join = BigEyeJoinDeg * std::numbers::pi / 180.0;
+  const double join = Radians(BigEyeJoinDeg);
   std::array<ProfilePoint, MeasuredProfile.size() + 2> points{};
   points.front() = {SmallEyeJoinS,
                     std::sqrt(SmallEyeRadius * SmallEyeRadius - SmallEyeJoinS * SmallEyeJoinS)};
@@ -79,7 +78,11 @@ double RodHalfWidth(double s) {
          (-2 * t3 + 3 * t2) * p[i + 1].halfWidth + (t3 - t2) * h * Slope(p, i + 1);
 }
 
-QPainterPath RodOutline(QPointF pistonPin, QPointF crankPin) {
+namespace {
+
+// The rod in its own coordinates, along the x axis with its small-end eye
+// about the origin.
+QPainterPath UnplacedRod() {
   const double first = RodFlankStart();
   const double last = RodFlankEnd();
   const int samples = SamplesPerSpan * static_cast<int>(MeasuredProfile.size() + 1);
@@ -98,13 +101,21 @@ QPainterPath RodOutline(QPointF pistonPin, QPointF crankPin) {
   rod.closeSubpath();
   rod.addEllipse(QPointF(0, 0), SmallEyeRadius, SmallEyeRadius);
   rod.addEllipse(QPointF(RodLength, 0), BigEyeRadius, BigEyeRadius);
-  rod = rod.simplified();
+  return rod.simplified();
+}
 
+}  // namespace
+
+QTransform RodPlacement(QPointF pistonPin, QPointF crankPin) {
   const QPointF d = crankPin - pistonPin;
   QTransform place;
   place.translate(pistonPin.x(), pistonPin.y());
   place.rotateRadians(std::atan2(d.y(), d.x()));
-  return place.map(rod);
+  return place;
+}
+
+QPainterPath RodOutline(QPointF pistonPin, QPointF crankPin) {
+  return RodPlacement(pistonPin, crankPin).map(UnplacedRod());
 }
 
 }  // namespace zav::frames::drawing

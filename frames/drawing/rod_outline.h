@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <QPointF>
+#include <QTransform>
 
 namespace zav::frames::drawing {
 
@@ -15,6 +16,11 @@ inline constexpr double BigEyeRadius = 44.5;
 double RodHalfWidth(double s);
 double RodFlankStart();
 double RodFlankEnd();
+
+// Maps the rod's own coordinates (s as above, and the distance across the
+// centre line) into picture coordinates for the rod from the piston pin to
+// the crank pin: its inclination is that of the line through the two pins.
+QTransform RodPlacement(QPointF pistonPin, QPointF crankPin);
 
 // The rod in one piece, its small-end eye about the piston pin and its
 // big-end eye about the crank pin.

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QRectF>
 
+#include <algorithm>
+
 namespace zav::frames::drawing {
 
 // Picture coordinates: x is the column, y the row, both in pixels of the
@@ -44,5 +46,9 @@ constexpr QRectF PixelBlock(double left, double top, double right, double bottom
 
 // The column that mirrors column x about the middle of the engine.
 constexpr double MirrorX(double x) { return 2.0 * MiddleX - x; }
+
+// p itself in the left half of the picture, its mirror image in the right
+// half: where a part is its own mirror image, what lies there.
+constexpr QPointF InLeftHalf(QPointF p) { return {std::min(p.x(), MirrorX(p.x())), p.y()}; }
 
 }  // namespace zav::frames::drawing

@@ -8,6 +8,7 @@
 #include "frames/drawing/pixel_centres.h"
 
 namespace zav::frames::drawing {
+namespace {
 
 void PaintPipes(QPainter& painter) { painter.drawImage(QPointF(0.0, 0.0), PipeLayer()); }
 
@@ -22,6 +23,14 @@ void PaintHousing(QPainter& painter) {
   PaintBoreSurface(painter);
   PaintPorts(painter);
   PaintWalls(painter);
+}
+
+}  // namespace
+
+void PaintStillParts(QPainter& painter) {
+  PaintPipes(painter);
+  PaintFittings(painter);
+  PaintHousing(painter);
 }
 
 }  // namespace zav::frames::drawing

@@ -12,6 +12,7 @@
 
 #include "tests/e2e/scaled_picture_checks.h"
 #include "tests/e2e/watched_run.h"
+#include "tests/support/process_status.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/wayland_window_probe.h"
 #include "wayland_environment.h"
@@ -25,6 +26,13 @@ const char* const Caption =
 
 class WaylandWindow : public testing::Test {
  protected:
+  // The processor time the program uses during the next `span`.
+  std::chrono::milliseconds ProcessorTimeOver(std::chrono::milliseconds span) {
+    const std::chrono::milliseconds before = ProcessorTime(probe.Program().Pid());
+    std::this_thread::sleep_for(span);
+    return ProcessorTime(probe.Program().Pid()) - before;
+  }
+
   WaylandWindowProbe probe{Session()};
 };
 
@@ -50,21 +58,28 @@ TEST_F(WaylandWindow, CloseRequestEndsTheProgramLikeEscape) {
 }
 
 // While the window is on a workspace that is not shown, the compositor
-// draws none of it; the loop goes on all the same, and when the window is
-// back it answers keys at once.
+// draws none of it and sends it no frame callbacks; the loop goes on all
+// the same, and when the window is back it runs on and answers keys at once.
+// The screen cannot tell how far the run went meanwhile (the frames go round
+// every 1.8 s), but a loop that waits for the compositor waits idle, while
+// the running loop's pause keeps a processor busy: hidden, the program uses
+// about as much processor time as shown. Compared in the same minute, as
+// other work on the machine takes its share of both.
 TEST_F(WaylandWindow, KeepsRunningOnAnotherWorkspaceAndAnswersKeysWhenBack) {
   probe.Start();
-  const int before = probe.FrameShown();
+  const std::chrono::milliseconds shown = ProcessorTimeOver(1s);
   probe.CommandWindow("move to workspace away");
   ASSERT_TRUE(WaitUntil([&] { return !probe.WindowShown(); }, 5s));
-  std::this_thread::sleep_for(500ms);
+  const std::chrono::milliseconds hidden = ProcessorTimeOver(1s);
+  EXPECT_GE(hidden * 3, shown) << "the loop stood still while hidden: " << hidden.count()
+                               << " ms of processor time in a second, " << shown.count()
+                               << " ms while shown";
   probe.CommandWindow("move to workspace 1");
   probe.CommandWindow("focus");
-  const int back = probe.WaitForChange(-1);
-  ASSERT_GE(back, 0) << "no frame on screen when back";
-  // Half a second at about ten frames a second; a loop that had stopped
-  // would come back one or two frames on.
-  EXPECT_GE(Ahead(back, -before), 3) << "from " << before << " to " << back;
+  // The first picture may be the last one the compositor had of the window.
+  const int first = probe.WaitForChange(-1);
+  ASSERT_GE(first, 0) << "no frame on screen when back";
+  EXPECT_GE(probe.WaitForChange(first), 0) << "the run did not go on when back";
   probe.Type("slash");
   const int held = probe.WaitForHold(400ms, 3s);
   ASSERT_GE(held, 0) << "the step key did not hold the run";

@@ -4,10 +4,10 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "drawn_frames.h"
+#include "frames/drawing/angles.h"
 
 namespace zav::frames::drawing::testing {
 namespace {
@@ -58,8 +58,7 @@ double MeasuredOpeningDeg(const QImage& frame, const Hinge& hinge) {
     ADD_FAILURE() << "no flap in row " << y;
     return -90.0;
   }
-  return std::atan2(hinge.opening * (sum / count - hinge.x), y - hinge.y) * 180.0 /
-         std::numbers::pi;
+  return Degrees(std::atan2(hinge.opening * (sum / count - hinge.x), y - hinge.y));
 }
 
 TEST(Flaps, OpenAndCloseAsTheFlapTableGives) {

@@ -7,8 +7,8 @@
 
 #include "engine/motion_state.h"
 #include "frames/drawing/frame_painter.h"
-#include "frames/drawing/still_scene.h"
 #include "scene_probes.h"
+#include "still_scene.h"
 
 namespace zav::frames::drawing::testing {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 class FrameStillPartsTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(FrameStillPartsTest, StillPartsAsPaintedAlone) {
-  static const QImage scene = DrawStillScene();
+  const QImage& scene = StillScene();
   const QImage frame = DrawFrame(GetParam());
   for (const StillArea& still : StillAreas()) {
     SCOPED_TRACE(still.name);

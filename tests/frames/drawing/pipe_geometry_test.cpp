@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frames/drawing/pipe_geometry.h"
+#include "frames/drawing/scene_geometry.h"
 
 namespace zav::frames::drawing {
 namespace {
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Pipes, PipeOutlineTest, ::testing::ValuesIn(OutlineCase
 TEST(Pipes, LoopPipeIsItsOwnMirrorImage) {
   for (const QPointF p : {QPointF(20, 250), QPointF(60, 330), QPointF(300, 325)}) {
     SCOPED_TRACE(std::to_string(p.x()) + ", " + std::to_string(p.y()));
-    EXPECT_DOUBLE_EQ(LoopPipeSpot(p).inside, LoopPipeSpot(QPointF(1000 - p.x(), p.y())).inside);
+    EXPECT_DOUBLE_EQ(LoopPipeSpot(p).inside, LoopPipeSpot(QPointF(MirrorX(p.x()), p.y())).inside);
   }
 }
 

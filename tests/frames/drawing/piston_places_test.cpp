@@ -11,31 +11,11 @@
 #include <string>
 
 #include "drawn_frames.h"
+#include "frames/drawing/scene_geometry.h"
+#include "positions_table.h"
 
 namespace zav::frames::drawing::testing {
 namespace {
-
-constexpr double AxisY = 205.2;
-
-struct PistonPlaces {
-  int k;
-  double leftPinX;
-  double rightPinX;
-  double leftCrownX;
-  double rightCrownX;
-};
-
-constexpr std::array<PistonPlaces, 18> Places{{
-    {0, 95.7, 904.5, 402.7, 597.8},   {1, 99.4, 900.8, 405.8, 594.4},
-    {2, 109.8, 890.3, 416.6, 583.7},  {3, 124.7, 875.5, 431.4, 568.8},
-    {4, 141.5, 859.0, 447.7, 552.4},  {5, 156.9, 843.5, 463.5, 536.4},
-    {6, 169.7, 830.6, 475.9, 524.4},  {7, 178.5, 821.7, 484.7, 515.5},
-    {8, 183.5, 816.6, 490.0, 510.3},  {9, 185.3, 815.1, 491.6, 508.5},
-    {10, 183.5, 816.6, 490.0, 510.3}, {11, 178.4, 821.7, 484.7, 515.5},
-    {12, 169.6, 830.7, 475.9, 524.4}, {13, 156.9, 843.4, 463.5, 536.4},
-    {14, 141.5, 858.9, 447.7, 552.4}, {15, 124.8, 875.5, 431.4, 568.8},
-    {16, 109.7, 890.3, 416.6, 583.7}, {17, 99.4, 900.8, 405.8, 594.4},
-}};
 
 constexpr double RingTolerancePx = 0.5;
 constexpr double CrownTolerancePx = 0.6;
@@ -94,7 +74,7 @@ void ExpectNearPoint(QPointF actual, QPointF expected, double tolerance, const c
 }
 
 TEST(PistonPlaces, RingsAndCrownsStandWhereThePositionsTablePutsThem) {
-  for (const PistonPlaces& row : Places) {
+  for (const Positions& row : PositionsTable) {
     SCOPED_TRACE("frame " + std::to_string(row.k));
     const QImage& frame = DrawnFrame(row.k);
     ExpectNearPoint(RingCentre(frame, row.leftPinX), {row.leftPinX, AxisY}, RingTolerancePx,
@@ -107,7 +87,7 @@ TEST(PistonPlaces, RingsAndCrownsStandWhereThePositionsTablePutsThem) {
 }
 
 TEST(PistonPlaces, PinBoresAreLightGreen) {
-  for (const PistonPlaces& row : Places) {
+  for (const Positions& row : PositionsTable) {
     SCOPED_TRACE("frame " + std::to_string(row.k));
     const QImage& frame = DrawnFrame(row.k);
     for (const double x : {row.leftPinX, row.rightPinX}) {
@@ -130,7 +110,7 @@ TEST(PistonPlaces, FramesKAnd18MinusKShowThePistonsInTheSamePlaces) {
     SCOPED_TRACE("frames " + std::to_string(k) + " and " + std::to_string(18 - k));
     const QImage& a = DrawnFrame(k);
     const QImage& b = DrawnFrame(18 - k);
-    const PistonPlaces& row = Places[static_cast<std::size_t>(k)];
+    const Positions& row = PositionsTable[static_cast<std::size_t>(k)];
     EXPECT_NEAR(RingCentre(a, row.leftPinX).x(), RingCentre(b, row.leftPinX).x(), 0.3);
     EXPECT_NEAR(RingCentre(a, row.rightPinX).x(), RingCentre(b, row.rightPinX).x(), 0.3);
     const auto column = [](double x) { return static_cast<int>(x); };

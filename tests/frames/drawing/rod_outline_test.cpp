@@ -2,27 +2,45 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "drawn_frames.h"
+#include "frames/drawing/angles.h"
 #include "frames/drawing/kinematics.h"
+#include "positions_table.h"
 
 namespace zav::frames::drawing {
 namespace {
 
-struct Width {
-  double fromSmallEnd;
-  double width;
-};
+// The rod's inclination to the axis as it is placed between the two pins.
+double PlacedInclinationDeg(Side side, double thetaDeg) {
+  const QTransform place = RodPlacement(PistonPin(side, thetaDeg), CrankPin(side, thetaDeg));
+  const QPointF along = place.map(QPointF(1.0, 0.0)) - place.map(QPointF(0.0, 0.0));
+  return Degrees(std::atan2(std::abs(along.y()), std::abs(along.x())));
+}
 
-// Widths measured across the rod.
-constexpr Width Widths[] = {{24, 52}, {34, 46}, {44, 44}, {54, 48}, {64, 55}, {74, 62}};
-
-TEST(RodOutline, WidthAcrossTheRodFollowsTheMeasuredProfile) {
-  for (const Width& w : Widths) {
-    SCOPED_TRACE("at " + std::to_string(w.fromSmallEnd) + " px");
-    EXPECT_NEAR(2.0 * RodHalfWidth(w.fromSmallEnd), w.width, 1e-9);
+TEST(RodOutline, BothRodsAreInclinedAsTabledInEveryFrame) {
+  for (const testing::Positions& row : testing::PositionsTable) {
+    SCOPED_TRACE("frame " + std::to_string(row.k));
+    for (const Side side : {Side::Left, Side::Right}) {
+      EXPECT_NEAR(testing::AsInTable(PlacedInclinationDeg(side, CrankAngleDeg(row.k))),
+                  row.inclinationDeg, testing::TablePx);
+    }
   }
+}
+
+TEST(RodOutline, InclinationPeaksAt22Point6DegreesAtAQuarterTurn) {
+  double steepest = 0.0;
+  for (double theta = 0.0; theta < 360.0; theta += 0.5) {
+    steepest = std::max(steepest, PlacedInclinationDeg(Side::Left, theta));
+  }
+  EXPECT_NEAR(steepest, 22.6, 0.05);
+  EXPECT_NEAR(PlacedInclinationDeg(Side::Left, 90.0), steepest, 1e-9);
+  EXPECT_NEAR(PlacedInclinationDeg(Side::Right, 270.0), steepest, 1e-9);
 }
 
 TEST(RodOutline, FlanksAreConcaveAndNarrowestAt44Px) {

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 
+#include "frames/drawing/angles.h"
 #include "frames/drawing/pipe_geometry.h"
 
 namespace zav::frames::drawing::testing {
@@ -24,8 +24,7 @@ QColor Between(const QColor& a, const QColor& b, double t) {
 QPointF Unit(QPointF v) { return v / std::hypot(v.x(), v.y()); }
 
 QPointF AtAngle(double deg) {
-  const double rad = deg * std::numbers::pi / 180.0;
-  return {std::cos(rad), std::sin(rad)};
+  return {std::cos(Radians(deg)), std::sin(Radians(deg))};
 }
 
 }  // namespace

@@ -10,22 +10,17 @@
 #include <string>
 
 #include "frames/drawing/housing_geometry.h"
-#include "frames/drawing/still_scene.h"
 #include "scene_probes.h"
+#include "still_scene.h"
 
 namespace zav::frames::drawing::testing {
 namespace {
-
-const QImage& Scene() {
-  static const QImage scene = DrawStillScene();
-  return scene;
-}
 
 class StillColourTest : public ::testing::TestWithParam<ColourProbe> {};
 
 TEST_P(StillColourTest, PixelHasTheSceneColour) {
   const ColourProbe& probe = GetParam();
-  const QColor actual = Scene().pixelColor(probe.at);
+  const QColor actual = StillScene().pixelColor(probe.at);
   EXPECT_LE(ChannelDistance(actual, probe.expected), probe.tolerance)
       << "actual " << Describe(actual) << ", expected " << Describe(probe.expected);
 }
@@ -40,19 +35,19 @@ TEST_P(PipeProfileTest, OutlinedAndRoundAcrossTheWidth) {
   const double h = pipe.halfWidth;
   for (const double side : {-1.0, 1.0}) {
     SCOPED_TRACE(side < 0 ? "inner side" : "outer side");
-    const QColor outline = AcrossPipe(Scene(), pipe, side * (h - 1.0));
+    const QColor outline = AcrossPipe(StillScene(), pipe, side * (h - 1.0));
     EXPECT_LE(ChannelDistance(outline, pipe.outline), 25) << Describe(outline);
-    const QColor edge = AcrossPipe(Scene(), pipe, side * (h - 3.5));
+    const QColor edge = AcrossPipe(StillScene(), pipe, side * (h - 3.5));
     EXPECT_LT(ChannelDistance(edge, pipe.edge), ChannelDistance(edge, pipe.middle))
         << Describe(edge);
-    const QColor half = AcrossPipe(Scene(), pipe, side * h / 2.0);
+    const QColor half = AcrossPipe(StillScene(), pipe, side * h / 2.0);
     EXPECT_LT(edge.green(), half.green());
-    EXPECT_LT(half.green(), AcrossPipe(Scene(), pipe, 0.0).green());
+    EXPECT_LT(half.green(), AcrossPipe(StillScene(), pipe, 0.0).green());
   }
-  const QColor middle = AcrossPipe(Scene(), pipe, 0.0);
+  const QColor middle = AcrossPipe(StillScene(), pipe, 0.0);
   EXPECT_LE(ChannelDistance(middle, pipe.middle), 12) << Describe(middle);
   if (pipe.highlight) {
-    const QColor highlight = AcrossPipe(Scene(), pipe, 4.0);
+    const QColor highlight = AcrossPipe(StillScene(), pipe, 4.0);
     EXPECT_LE(ChannelDistance(highlight, Qt::white), 25) << Describe(highlight);
   }
 }
@@ -88,7 +83,7 @@ class PortTest : public ::testing::TestWithParam<PortCase> {};
 
 TEST_P(PortTest, LighterDiscWithDarkSideTowardTheAxis) {
   const PortCase& port = GetParam();
-  const QImage& scene = Scene();
+  const QImage& scene = StillScene();
   const int centre = scene.pixelColor(QPointF(port.x, port.y).toPoint()).green();
   for (const double beside : {-24.0, 24.0}) {
     const int bore = scene.pixelColor(QPointF(port.x + beside, port.y).toPoint()).green();
@@ -112,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(StillScene, PortTest, ::testing::ValuesIn(PortCases),
                          [](const auto& info) { return info.param.name; });
 
 TEST(StillScene, BlackOutsideTheDrawing) {
-  EXPECT_EQ(BrightPixelsOutsideDrawing(Scene(), 0), 0);
+  EXPECT_EQ(BrightPixelsOutsideDrawing(StillScene(), 0), 0);
 }
 
 TEST(StillScene, DrawingReachesItsEdges) {
@@ -121,7 +116,7 @@ TEST(StillScene, DrawingReachesItsEdges) {
   const std::array<QPoint, 5> edges{{{2, 134}, {998, 134}, {2, 286}, {573, 8}, {500, 362}}};
   for (const QPoint p : edges) {
     SCOPED_TRACE(std::to_string(p.x()) + ", " + std::to_string(p.y()));
-    EXPECT_GT(ChannelDistance(Scene().pixelColor(p), Qt::black), 60);
+    EXPECT_GT(ChannelDistance(StillScene().pixelColor(p), Qt::black), 60);
   }
 }
 
@@ -129,18 +124,19 @@ TEST(StillScene, RedTubeEndsInADarkRim) {
   for (int y = 109; y <= 111; ++y) {
     SCOPED_TRACE(y);
     for (const int x : {550, 573, 593}) {
-      EXPECT_LT(Scene().pixelColor(x, y).red(), 100);
-      EXPECT_LT(Scene().pixelColor(x, y).red(), Scene().pixelColor(x, 108).red());
+      EXPECT_LT(StillScene().pixelColor(x, y).red(), 100);
+      EXPECT_LT(StillScene().pixelColor(x, y).red(), StillScene().pixelColor(x, 108).red());
     }
   }
 }
 
 TEST(StillScene, HalvesMirrorEachOtherApartFromTheFittingsAndPorts) {
   // The fittings and the port columns lie within columns 389 to 611.
+  const QImage& scene = StillScene();
   int differing = 0;
-  for (int y = 0; y < Scene().height(); ++y) {
+  for (int y = 0; y < scene.height(); ++y) {
     for (int x = 1; x < 389; ++x) {
-      if (ChannelDistance(Scene().pixelColor(x, y), Scene().pixelColor(1000 - x, y)) > 1) {
+      if (ChannelDistance(scene.pixelColor(x, y), scene.pixelColor(1000 - x, y)) > 1) {
         ++differing;
       }
     }
@@ -150,11 +146,11 @@ TEST(StillScene, HalvesMirrorEachOtherApartFromTheFittingsAndPorts) {
 
 TEST(StillScene, FittingsDifferBetweenThePortColumns) {
   // A large dome on the left where its mirror place on the right is black.
-  EXPECT_GT(Scene().pixelColor(400, 115).green(), 60);
-  EXPECT_EQ(Scene().pixelColor(600, 115), QColor(Qt::black));
+  EXPECT_GT(StillScene().pixelColor(400, 115).green(), 60);
+  EXPECT_EQ(StillScene().pixelColor(600, 115), QColor(Qt::black));
   // The red tube stands only on the right.
-  EXPECT_GT(Scene().pixelColor(574, 50).red(), 200);
-  EXPECT_EQ(Scene().pixelColor(426, 50), QColor(Qt::black));
+  EXPECT_GT(StillScene().pixelColor(574, 50).red(), 200);
+  EXPECT_EQ(StillScene().pixelColor(426, 50), QColor(Qt::black));
 }
 
 }  // namespace
