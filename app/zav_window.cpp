@@ -21,10 +21,6 @@
 
 namespace zav::app {
 
-const char* const Caption =
-    "Tarvesk-ZAV 500cc Bore80 Stroke100(50+50) MaximumDimension557mm ConnRod65mm "
-    "FullBalanced               Use: ./,+* mouse             ESC to Quit";
-
 ZAV::ZAV(frames::FrameHolders holders)
     : holders_(std::move(holders)), picture1_(new PictureArea(this, *this)) {
   setObjectName("ZAV");

@@ -16,7 +16,6 @@
 
 namespace zav::app {
 
-extern const char* const Caption;
 
 // The viewer window ZAV: its picture area, the frame holders, the frame
 // table and the motion state. It turns the picture area's events into
