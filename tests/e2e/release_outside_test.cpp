@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/window_layout.h"
 #include "e2e_environment.h"
 #include "tests/support/zav_window_probe.h"
 
@@ -19,7 +20,7 @@ TEST(ReleaseOutside, BelowTheWindowIsNoClick) {
   for (const int below : {100, 395}) {
     probe.MoveTo(500, 300);
     probe.Xdo({"mousedown", "1"});
-    probe.MoveTo(500, 373 + below);
+    probe.MoveTo(500, app::ClientHeight + below);
     probe.Xdo({"mouseup", "1"});
     probe.MoveTo(500, 200);
     // Out of hand mode the run goes on with the pointer still; in it, the
