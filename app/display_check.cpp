@@ -10,15 +10,22 @@ namespace {
 
 QtMessageHandler previousHandler = nullptr;
 
+const char* Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
 void OnStartMessage(QtMsgType type, const QMessageLogContext& /*context*/,
                     const QString& /*message*/) {
   if (type != QtFatalMsg) {
     // The platform's warnings before the fatal one would only repeat it.
     return;
   }
-  const char* display = std::getenv("DISPLAY");
-  std::fprintf(stderr, "zav: cannot open the display \"%s\"; start it on a running X server\n",
-               display != nullptr ? display : "");
+  // Qt tries the session's window system, X11 or Wayland: name both.
+  std::fprintf(stderr,
+               "zav: cannot open the display; start it in a desktop session "
+               "(DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\")\n",
+               Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"));
   std::fflush(stderr);
   std::_Exit(EXIT_FAILURE);
 }

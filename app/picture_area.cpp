@@ -125,10 +125,17 @@ void PictureArea::mouseReleaseEvent(QMouseEvent* event) {
   }
   if (event->button() == Qt::LeftButton && clickPressed_) {
     clickPressed_ = false;
-    if (rect().contains(PixelUnder(event))) {
+    if (VisiblePart().contains(PixelUnder(event))) {
       input_.Clicked();
     }
   }
+}
+
+// The area runs below the client area: a release there is outside the
+// window, where no click can end.
+QRect PictureArea::VisiblePart() const {
+  const QWidget* window = parentWidget();
+  return window != nullptr ? rect() & window->rect().translated(-pos()) : rect();
 }
 
 void PictureArea::mouseDoubleClickEvent(QMouseEvent* event) {

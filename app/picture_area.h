@@ -40,6 +40,9 @@ class PictureArea : public QFrame {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  // The part of the area inside its window, in the area's pixels.
+  QRect VisiblePart() const;
+
   PictureInput& input_;
   QImage picture_;
   QRect changingPart_;

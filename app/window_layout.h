@@ -4,6 +4,11 @@
 
 namespace zav::app {
 
+// The caption, which never changes: the engine's figures and the controls.
+inline constexpr const char* Caption =
+    "Tarvesk-ZAV 500cc Bore80 Stroke100(50+50) MaximumDimension557mm ConnRod65mm "
+    "FullBalanced               Use: ./,+* mouse             ESC to Quit";
+
 // The viewer window's layout, in pixels of a 96 dpi screen.
 inline constexpr int ClientWidth = 1004;
 inline constexpr int ClientHeight = 373;

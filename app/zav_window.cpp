@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimerEvent>
 
@@ -11,6 +13,8 @@
 
 #include "app/run_time_error_report.h"
 #include "app/window_icon.h"
+#include "app/window_placement.h"
+#include "app/x11_frame_extents.h"
 #include "controls/key_press.h"
 #include "controls/pointer.h"
 #include "controls/pointer_position.h"
@@ -18,10 +22,6 @@
 #include "frames/changing_part.h"
 
 namespace zav::app {
-
-const char* const Caption =
-    "Tarvesk-ZAV 500cc Bore80 Stroke100(50+50) MaximumDimension557mm ConnRod65mm "
-    "FullBalanced               Use: ./,+* mouse             ESC to Quit";
 
 ZAV::ZAV(frames::FrameHolders holders)
     : holders_(std::move(holders)), picture1_(new PictureArea(this, *this)) {
@@ -32,9 +32,18 @@ ZAV::ZAV(frames::FrameHolders holders)
 }
 
 void ZAV::ShowCentred() {
-  const QRect screen = this->screen()->geometry();
-  move(screen.x() + (screen.width() - ClientWidth) / 2,
-       screen.y() + (screen.height() - ClientHeight) / 2);
+  QMargins frame;
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    // Made now, not yet shown: the window manager can tell the frame it will
+    // add, and Qt places a window that is moved once made by its client
+    // area, which the manager then leaves where it is put.
+    const WId window = winId();
+    frame = RequestFrameExtents(*windowHandle());
+    destroyWatch_ = std::make_unique<X11DestroyWatch>(window, [this] { close(); });
+  }
+  const QScreen& screen = *this->screen();
+  move(ClientTopLeft({screen.geometry(), screen.availableGeometry(), size(), frame,
+                      screen.devicePixelRatio()}));
   show();
   picture1_->setFocus();
   activateWindow();
@@ -76,6 +85,14 @@ void ZAV::Form_Activate() {
   });
   // RunLoop never returns, and a run-time error ends the program.
   std::abort();
+}
+
+// The size is fixed, but on an X server without a window manager nothing
+// stops another client from resizing the window: it takes its size back.
+void ZAV::resizeEvent(QResizeEvent* event) {
+  if (event->size() != QSize(ClientWidth, ClientHeight)) {
+    resize(ClientWidth, ClientHeight);
+  }
 }
 
 void ZAV::closeEvent(QCloseEvent* event) {

@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include "app/motion_announcer.h"
 #include "app/picture_area.h"
 #include "app/window_layout.h"
+#include "app/x11_destroy_watch.h"
 #include "controls/window_end.h"
 #include "engine/loop_driver.h"
 #include "engine/motion_state.h"
@@ -14,7 +17,6 @@
 
 namespace zav::app {
 
-extern const char* const Caption;
 
 // The viewer window ZAV: its picture area, the frame holders, the frame
 // table and the motion state. It turns the picture area's events into
@@ -29,8 +31,11 @@ class ZAV : public QWidget,
   // loading the frame table waits for each picture as it takes it.
   explicit ZAV(frames::FrameHolders holders);
 
-  // Shows the window centred on its screen and asks for activation, which a
-  // bare X server without a window manager would otherwise never give.
+  // Shows the window with its frame centred on its screen, or within reach
+  // where it is larger (see ClientTopLeft), and asks for activation, which
+  // a bare X server without a window manager would otherwise never give.
+  // On X11 the window ends the program as a close request does once another
+  // client destroys it.
   void ShowCentred();
 
   // The activation sequence: load the frames, set the start values, loop.
@@ -56,6 +61,7 @@ class ZAV : public QWidget,
 
  protected:
   bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
 
@@ -67,6 +73,7 @@ class ZAV : public QWidget,
   MotionAnnouncer announcer_;
   bool activated_ = false;
   int activationTimer_ = 0;
+  std::unique_ptr<X11DestroyWatch> destroyWatch_;
 };
 
 }  // namespace zav::app

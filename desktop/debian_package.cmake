@@ -34,7 +34,7 @@ set(CPACK_GENERATOR DEB)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-# dpkg-shlibdeps finds the libraries the program links (Qt, libturbojpeg,
+# dpkg-shlibdeps finds the libraries the program links (Qt, libturbojpeg, libxcb,
 # the C++ runtime); Qt loads its X11 platform plugin only at run time, so
 # that package is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -10,7 +10,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   clang libclang-rt-14-dev clang-tidy
-  qt6-base-dev libturbojpeg0-dev libjpeg62-turbo-dev
+  qt6-base-dev libturbojpeg0-dev libjpeg62-turbo-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick
   sway grim wtype qt6-wayland libwayland-dev

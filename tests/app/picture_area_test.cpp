@@ -216,6 +216,26 @@ TEST_F(PictureAreaTest, AClickIsAPressAndReleaseOnTheArea) {
   EXPECT_EQ(input.log, "click ") << "released on the edge";
 }
 
+// In its window the area's lower rows lie outside the client area: a
+// release there is below the window.
+TEST(PictureAreaInItsWindow, AClickIsAPressAndReleaseOnItsVisiblePart) {
+  QWidget window;
+  window.setFixedSize(1004, 373);
+  RecordingInput input;
+  auto* area = new PictureArea(&window, input);
+  const auto mouse = [area](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, area->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(area, &event);
+  };
+  for (const QPointF release : {QPointF(500, 372.5), QPointF(500, 373), QPointF(500, 473),
+                                QPointF(500, 767.5), QPointF(1003.5, 372.5)}) {
+    mouse(QEvent::MouseButtonPress, {500, 100}, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, release, Qt::NoButton);
+    input.log += "| ";
+  }
+  EXPECT_EQ(input.log, "click | | | | click | ");
+}
+
 // The regions the area paints, in order.
 class PaintRecorder : public QObject {
  public:

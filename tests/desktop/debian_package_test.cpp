@@ -92,7 +92,8 @@ TEST_F(Package, DependsOnTheRuntimeLibrariesAndTheX11Plugin) {
   const std::set<std::string> depends =
       DependedOn(Query({"dpkg-deb", "--field", Deb(), "Depends"}));
   for (const char* name :
-       {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libturbojpeg0", "qt6-qpa-plugins"}) {
+       {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libturbojpeg0", "libxcb1",
+        "qt6-qpa-plugins"}) {
     EXPECT_TRUE(depends.contains(name)) << name << " missing";
   }
 }

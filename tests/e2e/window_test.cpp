@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/window_layout.h"
 #include "e2e_environment.h"
 #include "tests/support/program_under_test.h"
 #include "tests/support/wait_until.h"
@@ -15,17 +16,14 @@
 namespace zav::e2e {
 namespace {
 
-const std::string Caption =
-    "Tarvesk-ZAV 500cc Bore80 Stroke100(50+50) MaximumDimension557mm ConnRod65mm FullBalanced"
-    "               Use: ./,+* mouse             ESC to Quit";
 // Where the client area's corner lies when it is centred on the screen.
-QPoint CentredClient(QSize client = {1004, 373}) {
+QPoint CentredClient(QSize client = {app::ClientWidth, app::ClientHeight}) {
   const QSize screen = Server().ScreenSize();
   return {(screen.width() - client.width()) / 2, (screen.height() - client.height()) / 2};
 }
 
 void ExpectTheLayout(const ZavWindowProbe& probe) {
-  EXPECT_EQ(probe.Caption(), Caption);
+  EXPECT_EQ(probe.Caption(), app::Caption);
   EXPECT_EQ(probe.Caption().size(), 143U);
   const QRect client = probe.ClientGeometry();
   EXPECT_EQ(client.size(), QSize(1004, 373));

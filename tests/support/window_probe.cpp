@@ -16,25 +16,6 @@
 namespace zav::e2e {
 namespace {
 
-// Reads `read` until its value has stayed the same for `calm`: that value,
-// or none if it is still changing after `timeout`.
-template <typename Value>
-std::optional<Value> WaitForSteady(const std::function<Value()>& read,
-                                   std::chrono::milliseconds calm,
-                                   std::chrono::milliseconds timeout) {
-  Value steady = read();
-  auto since = std::chrono::steady_clock::now();
-  const bool calmed = WaitUntil([&] {
-    Value now = read();
-    if (now != steady) {
-      steady = std::move(now);
-      since = std::chrono::steady_clock::now();
-    }
-    return std::chrono::steady_clock::now() - since >= calm;
-  }, timeout);
-  return calmed ? std::optional<Value>(std::move(steady)) : std::nullopt;
-}
-
 // Whether `client` shows `frame` at the inner corner, but for `hole`.
 bool ShowsFrame(const QImage& client, const QImage& frame, const QRect& hole) {
   const auto bytes = [](int pixels) {

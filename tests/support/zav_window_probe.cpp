@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "tests/support/process_status.h"
+#include "tests/support/wait_until.h"
 
 namespace zav::e2e {
 namespace {
@@ -43,6 +44,23 @@ QRect ZavWindowProbe::LookUpClientGeometry() const {
       RunAndRead({"xwininfo", "-display", server_.Display(), "-id", windowId_});
   return {Field(info, "Absolute upper-left X"), Field(info, "Absolute upper-left Y"),
           Field(info, "Width"), Field(info, "Height")};
+}
+
+QRect ZavWindowProbe::WaitForSteadyGeometry(std::chrono::milliseconds calm,
+                                            std::chrono::milliseconds timeout) const {
+  return WaitForSteady<QRect>([this] { return LookUpClientGeometry(); }, calm, timeout)
+      .value_or(QRect());
+}
+
+QMargins ZavWindowProbe::FrameExtents() const {
+  const std::string property = RunAndRead(
+      {"xprop", "-display", server_.Display(), "-id", windowId_, "_NET_FRAME_EXTENTS"});
+  std::smatch match;
+  if (!std::regex_search(property, match, std::regex(R"(= (\d+), (\d+), (\d+), (\d+))"))) {
+    return {};
+  }
+  // Left, right, top, bottom.
+  return {std::stoi(match[1]), std::stoi(match[3]), std::stoi(match[2]), std::stoi(match[4])};
 }
 
 long ZavWindowProbe::ResidentKb() const { return StatusFieldKb(Program().Pid(), "VmRSS"); }

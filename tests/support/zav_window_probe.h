@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,16 @@ class ZavWindowProbe : public WindowProbe {
   explicit ZavWindowProbe(XServer& server);
 
   std::string WindowId() const { return windowId_; }
+  // The client area on the root window, read from the server at every
+  // call, even once frames show.
+  QRect CurrentClientGeometry() const { return LookUpClientGeometry(); }
+  // Waits until the client geometry has stayed the same for `calm`;
+  // returns it (an invalid rectangle on timeout).
+  QRect WaitForSteadyGeometry(std::chrono::milliseconds calm = 400ms,
+                              std::chrono::milliseconds timeout = 5s) const;
+  // The window manager's frame around the client area (_NET_FRAME_EXTENTS);
+  // none without a manager.
+  QMargins FrameExtents() const;
   // Resident memory of the running program, in kB.
   long ResidentKb() const;
   std::string Caption() const;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/window_layout.h"
 #include "tests/e2e/scaled_picture_checks.h"
 #include "tests/e2e/watched_run.h"
 #include "tests/support/process_status.h"
@@ -19,10 +20,6 @@
 
 namespace zav::e2e {
 namespace {
-
-const char* const Caption =
-    "Tarvesk-ZAV 500cc Bore80 Stroke100(50+50) MaximumDimension557mm ConnRod65mm FullBalanced"
-    "               Use: ./,+* mouse             ESC to Quit";
 
 class WaylandWindow : public testing::Test {
  protected:
@@ -41,7 +38,7 @@ TEST_F(WaylandWindow, IsANativeClientWithTheDesktopEntrysAppIdAndItsCaption) {
   const QJsonObject window = probe.WindowNode();
   EXPECT_EQ(window.value("shell").toString(), "xdg_shell") << "not a native Wayland client";
   EXPECT_EQ(window.value("app_id").toString(), "org.tarvesk.zav");
-  EXPECT_EQ(window.value("name").toString(), Caption);
+  EXPECT_EQ(window.value("name").toString(), app::Caption);
   EXPECT_EQ(probe.ClientGeometry().size(), QSize(1004, 373));
   // A window of one fixed size floats, wholly on the output, where the
   // compositor places it; the compositor draws its caption bar.
