@@ -47,6 +47,12 @@ PictureArea::PictureArea(QWidget* parent, PictureInput& input)
 }
 
 void PictureArea::SetPicture(const QImage& picture) {
+  // While the engine holds, every pass shows the picture already on screen:
+  // repainting it would keep the window system busy for nothing. An exposed
+  // area is still painted whole by Qt.
+  if (!picture_.isNull() && picture.cacheKey() == picture_.cacheKey()) {
+    return;
+  }
   const bool first = picture_.isNull();
   picture_ = picture;
   // At once, not at the next event-pump pass: the frame must be on screen

@@ -25,6 +25,8 @@ class PictureArea : public QFrame {
  public:
   PictureArea(QWidget* parent, PictureInput& input);
 
+  // Showing the picture already shown (the same image, not an equal copy)
+  // repaints nothing.
   void SetPicture(const QImage& picture);
   // Where successive pictures may differ, in picture pixels: once set, a new
   // picture repaints only that part. Until then the whole picture is.

@@ -284,6 +284,21 @@ TEST_F(PictureAreaTest, WithoutAChangingPartEveryPictureIsPaintedWhole) {
   EXPECT_EQ(area.grab().toImage().copy(2, 2, 1000, 370), Picture(Qt::darkGray));
 }
 
+TEST_F(PictureAreaTest, ThePictureAlreadyShownIsNotPaintedAgain) {
+  ShowArea();
+  PaintRecorder paints;
+  area.installEventFilter(&paints);
+  const QImage held = Picture(Qt::gray);
+  area.SetPicture(held);
+  area.SetPicture(held);
+  area.SetPicture(QImage(held));
+  EXPECT_EQ(paints.regions.size(), 1U) << "a shared copy is the picture on display";
+  area.SetPicture(held.copy());
+  EXPECT_EQ(paints.regions.size(), 2U) << "a picture of its own is painted, even if equal";
+  area.repaint();
+  EXPECT_EQ(paints.regions.size(), 3U) << "an exposure still paints the area";
+}
+
 // Nothing shows through from beneath: the edge, the picture and the
 // background below it are all painted by the area itself.
 TEST_F(PictureAreaTest, PaintsEveryPixelOfTheArea) {
