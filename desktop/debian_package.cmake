@@ -34,10 +34,13 @@ set(CPACK_GENERATOR DEB)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-# dpkg-shlibdeps finds the libraries the program links (Qt, libturbojpeg, libxcb,
-# the C++ runtime); Qt loads its X11 platform plugin only at run time, so
-# that package is named here.
+# dpkg-shlibdeps finds the libraries the program links (Qt, libturbojpeg,
+# libxcb, libwayland-client, the C++ runtime); Qt loads its X11 platform
+# plugin only at run time, so that package is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Qt's Wayland plugin: with it the program is a native client of a Wayland
+# session, without it XWayland's client.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

@@ -93,9 +93,14 @@ TEST_F(Package, DependsOnTheRuntimeLibrariesAndTheX11Plugin) {
       DependedOn(Query({"dpkg-deb", "--field", Deb(), "Depends"}));
   for (const char* name :
        {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libturbojpeg0", "libxcb1",
-        "qt6-qpa-plugins"}) {
+        "libwayland-client0", "qt6-qpa-plugins"}) {
     EXPECT_TRUE(depends.contains(name)) << name << " missing";
   }
+}
+
+TEST_F(Package, RecommendsTheWaylandPlugin) {
+  EXPECT_EQ(DependedOn(Query({"dpkg-deb", "--field", Deb(), "Recommends"})),
+            std::set<std::string>{"qt6-wayland"});
 }
 
 // Regular files in a `dpkg-deb --contents` listing, without the leading "./".
