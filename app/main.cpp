@@ -6,6 +6,7 @@
 #include "app/accessible_interfaces.h"
 #include "app/display_check.h"
 #include "app/run_time_error_report.h"
+#include "app/wayland_decorations.h"
 #include "app/zav_window.h"
 #include "frames/frame_holders.h"
 
@@ -21,6 +22,7 @@ int main(int /*argc*/, char** argv) {
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
   zav::app::EndDisplayGuard();
+  zav::app::SkipUnusedDecorationSupport();
   zav::app::InstallAccessibleInterfaces();
   int status = EXIT_FAILURE;
   zav::app::ReportingRunTimeErrors(nullptr, [&] {

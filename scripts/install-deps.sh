@@ -10,10 +10,10 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   clang libclang-rt-14-dev clang-tidy
-  qt6-base-dev libturbojpeg0-dev libjpeg62-turbo-dev libxcb1-dev
+  qt6-base-dev libturbojpeg0-dev libjpeg62-turbo-dev libxcb1-dev libwayland-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick
-  sway grim wtype qt6-wayland libwayland-dev
+  sway grim wtype qt6-wayland
   desktop-file-utils appstream dpkg-dev
   dbus-daemon at-spi2-core python3-pyatspi
   lintian groff-base python3-debian

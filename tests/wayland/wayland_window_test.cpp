@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "app/window_layout.h"
@@ -45,6 +48,20 @@ TEST_F(WaylandWindow, IsANativeClientWithTheDesktopEntrysAppIdAndItsCaption) {
   EXPECT_EQ(window.value("type").toString(), "floating_con");
   EXPECT_TRUE(QRect(QPoint(0, 0), Session().LayoutSize()).contains(probe.ClientGeometry()));
   EXPECT_EQ(window.value("border").toString(), "normal");
+}
+
+// The compositor draws the caption bar, so the program needs no OpenGL to
+// find out whether it may draw one: none is loaded, which would cost some
+// 95 ms before the first frame and 50 MB.
+TEST_F(WaylandWindow, LoadsNoOpenGLWhereTheCompositorDrawsTheCaptionBar) {
+  probe.Start();
+  std::ifstream maps("/proc/" + std::to_string(probe.Program().Pid()) + "/maps");
+  const std::string mapped{std::istreambuf_iterator<char>(maps), {}};
+  ASSERT_NE(mapped.find("libQt6WaylandClient"), std::string::npos) << "not a Wayland client";
+  for (const char* library : {"libEGL_mesa", "libLLVM", "swrast_dri"}) {
+    EXPECT_EQ(mapped.find(library), std::string::npos) << library << " loaded";
+  }
+  EXPECT_EQ(probe.WindowNode().value("border").toString(), "normal");
 }
 
 TEST_F(WaylandWindow, CloseRequestEndsTheProgramLikeEscape) {
