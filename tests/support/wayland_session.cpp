@@ -102,6 +102,18 @@ std::vector<std::string> WaylandSession::ClientEnvironment() const {
   return {"WAYLAND_DISPLAY=" + waylandSocket_, "SWAYSOCK=" + ipcSocket_};
 }
 
+QImage WaylandSession::Grab(QRect area) const {
+  const std::string region = std::to_string(area.x()) + "," + std::to_string(area.y()) + " " +
+                             std::to_string(area.width()) + "x" + std::to_string(area.height());
+  // PPM on stdout: no file, and no compression to wait for.
+  ChildProcess grim({"grim", "-g", region, "-t", "ppm", "-"}, ClientEnvironment());
+  if (grim.WaitExit(10s) != 0) {
+    return {};
+  }
+  return QImage::fromData(QByteArray::fromStdString(grim.Output()), "PPM")
+      .convertToFormat(QImage::Format_RGB32);
+}
+
 std::string WaylandSession::Msg(const std::vector<std::string>& arguments) const {
   std::vector<std::string> command{"swaymsg", "--socket", ipcSocket_, "--raw"};
   command.insert(command.end(), arguments.begin(), arguments.end());

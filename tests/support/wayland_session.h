@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QJsonDocument>
+#include <QRect>
 #include <QSize>
 
 #include <memory>
@@ -31,6 +33,10 @@ class WaylandSession {
   void Command(const std::string& command) const;
   // swaymsg -t TYPE (get_tree, get_outputs, get_seats, ...) as JSON.
   QJsonDocument Query(const std::string& type) const;
+
+  // What the output shows in `area` of the layout, through grim: device
+  // pixels, a null image if grim fails.
+  QImage Grab(QRect area) const;
 
   // Gives the output this mode in device pixels and this scale: the
   // layout is then mode / scale logical pixels.

@@ -69,19 +69,7 @@ QRect WaylandWindowProbe::LookUpClientGeometry() const {
   return RectOf(node.value("window_rect")).translated(window.topLeft());
 }
 
-QImage WaylandWindowProbe::GrabClient() const {
-  const QRect client = ClientGeometry();
-  const std::string region = std::to_string(client.x()) + "," + std::to_string(client.y()) + " " +
-                             std::to_string(client.width()) + "x" +
-                             std::to_string(client.height());
-  // PPM on stdout: no file, and no compression to wait for.
-  ChildProcess grim({"grim", "-g", region, "-t", "ppm", "-"}, session_.ClientEnvironment());
-  if (grim.WaitExit(10s) != 0) {
-    return {};
-  }
-  return QImage::fromData(QByteArray::fromStdString(grim.Output()), "PPM")
-      .convertToFormat(QImage::Format_RGB32);
-}
+QImage WaylandWindowProbe::GrabClient() const { return session_.Grab(ClientGeometry()); }
 
 // The compositor draws the pointer into the output, and a grab of the
 // output shows it: an arrow some 24 pixels high from the pointer's place
