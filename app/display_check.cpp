@@ -1,39 +1,90 @@
 #include "app/display_check.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtGlobal>
 
+#include <wayland-client.h>
+
+#include <array>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "app/start_failure.h"
 
 namespace zav::app {
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
+bool guarding = false;
 
-const char* Variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
+// What Qt said so far while starting; its warnings before the fatal message
+// tell why that came.
+StartReport& Report() {
+  static StartReport report;
+  return report;
 }
 
-void OnStartMessage(QtMsgType type, const QMessageLogContext& /*context*/,
-                    const QString& /*message*/) {
-  if (type != QtFatalMsg) {
-    // The platform's warnings before the fatal one would only repeat it.
-    return;
-  }
-  // Qt tries the session's window system, X11 or Wayland: name both.
-  std::fprintf(stderr,
-               "zav: cannot open the display; start it in a desktop session "
-               "(DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\")\n",
-               Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"));
+std::string Variable(const char* name) { return qEnvironmentVariable(name).toStdString(); }
+
+[[noreturn]] void EndWith(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
   std::_Exit(EXIT_FAILURE);
 }
 
+void OnStartMessage(QtMsgType type, const QMessageLogContext& /*context*/,
+                    const QString& message) {
+  StartReport& report = Report();
+  report.messages.push_back(message.toStdString());
+  if (type == QtFatalMsg) {
+    report.platform = Variable("QT_QPA_PLATFORM");
+    report.display = Variable("DISPLAY");
+    report.waylandDisplay = Variable("WAYLAND_DISPLAY");
+    EndWith(StartFailureLine(report));
+  }
+}
+
+// libwayland writes some causes straight to stderr (an unset
+// XDG_RUNTIME_DIR): while Qt starts they join its messages, afterwards they
+// are written as libwayland would.
+void OnWaylandLog(const char* format, va_list arguments) {
+  if (!guarding) {
+    std::vfprintf(stderr, format, arguments);
+    return;
+  }
+  std::array<char, 512> text{};
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  Report().messages.emplace_back(text.data());
+}
+
+// Fewer bits have no true-colour visual for Qt to paint on.
+constexpr int TrueColourDepth = 15;
+
 }  // namespace
 
-void GuardDisplayConnection() { previousHandler = qInstallMessageHandler(OnStartMessage); }
+void GuardDisplayConnection() {
+  guarding = true;
+  previousHandler = qInstallMessageHandler(OnStartMessage);
+  wl_log_set_handler_client(OnWaylandLog);
+}
 
-void EndDisplayGuard() { qInstallMessageHandler(previousHandler); }
+void EndDisplayGuard() {
+  guarding = false;
+  qInstallMessageHandler(previousHandler);
+  Report() = {};
+}
+
+void RequireTrueColourScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int depth = screen != nullptr ? screen->depth() : TrueColourDepth;
+  if (depth < TrueColourDepth) {
+    EndWith("zav: cannot draw on this screen: it has " + std::to_string(depth) +
+            "-bit colour, and zav needs " + std::to_string(TrueColourDepth) +
+            "-bit colour or more");
+  }
+}
 
 }  // namespace zav::app

@@ -2,10 +2,16 @@
 
 namespace zav::app {
 
-// Qt aborts when it cannot reach the display. While the application object
-// is being made this turns that into one clear line on stderr and exit
-// status 1; afterwards messages go to Qt's default handler again.
+// Qt aborts when it cannot reach the window system. While the application
+// object is being made this turns that into one line on stderr that names
+// the cause (see StartFailureLine) and exit status 1; afterwards messages
+// go to Qt's default handler again.
 void GuardDisplayConnection();
 void EndDisplayGuard();
+
+// Qt paints only on true-colour screens, of 15 bits a pixel or more: on
+// another (an 8-bit X screen) every paint fails and the window stays blank.
+// There this ends the program with one line on stderr and status 1.
+void RequireTrueColourScreen();
 
 }  // namespace zav::app

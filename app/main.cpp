@@ -22,6 +22,7 @@ int main(int /*argc*/, char** argv) {
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
   zav::app::EndDisplayGuard();
+  zav::app::RequireTrueColourScreen();
   zav::app::SkipUnusedDecorationSupport();
   zav::app::InstallAccessibleInterfaces();
   int status = EXIT_FAILURE;

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/window_layout.h"
 #include "e2e_environment.h"
 #include "tests/support/program_under_test.h"
 #include "tests/support/wait_until.h"
+#include "tests/support/x_server.h"
 #include "tests/support/zav_window_probe.h"
 #include "scaled_picture_checks.h"
 #include "watched_run.h"
@@ -93,13 +97,52 @@ TEST_F(WindowWithManager, CloseRequestEndsTheProgramLikeEscape) {
   EXPECT_FALSE(probe.WindowShown());
 }
 
-TEST(NoDisplay, SaysSoInOneLineAndExitsWithStatusOne) {
-  ChildProcess program({ProgramUnderTest()}, {"DISPLAY=:65000", "QT_QPA_PLATFORM="});
+struct StartFailureCase {
+  const char* name;
+  std::vector<std::string> environment;  // SERVER stands for the test's own X server
+  const char* says;                      // the line, or how it starts
+};
+
+// A start that cannot show the window says why in one line and ends with
+// status 1: no X server there, a window system Qt does not have, no Wayland
+// compositor, a screen Qt cannot paint on.
+const StartFailureCase StartFailureCases[] = {
+    {"NoXServer", {"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb"},
+     "zav: cannot open the X11 display \":65000\"\n"},
+    {"UnknownWindowSystem", {"SERVER", "QT_QPA_PLATFORM=bogus"},
+     "zav: Qt has no window system \"bogus\" (QT_QPA_PLATFORM=\"bogus\"; xcb is X11, wayland is "
+     "Wayland)\n"},
+    {"NoCompositor", {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=/nonexistent/wayland-9"},
+     "zav: cannot connect to a Wayland compositor at \"/nonexistent/wayland-9\" ("},
+    {"EightBitScreen", {"EIGHT_BIT_SERVER", "QT_QPA_PLATFORM=xcb"},
+     "zav: cannot draw on this screen: it has 8-bit colour, and zav needs 15-bit colour or "
+     "more\n"},
+};
+
+class StartFailure : public testing::TestWithParam<StartFailureCase> {};
+
+TEST_P(StartFailure, SaysWhyInOneLineAndExitsWithStatusOne) {
+  std::unique_ptr<XServer> eightBit;
+  std::vector<std::string> environment;
+  for (const std::string& variable : GetParam().environment) {
+    if (variable == "SERVER") {
+      environment.push_back(Server().DisplayVariable());
+    } else if (variable == "EIGHT_BIT_SERVER") {
+      eightBit = std::make_unique<XServer>(QSize(1280, 1024), 8);
+      environment.push_back(eightBit->DisplayVariable());
+    } else {
+      environment.push_back(variable);
+    }
+  }
+  ChildProcess program({ProgramUnderTest()}, environment);
   EXPECT_EQ(program.WaitExit(20s), 1);
   const std::string output = program.Output();
-  EXPECT_NE(output.find("display"), std::string::npos) << output;
+  EXPECT_TRUE(output.starts_with(GetParam().says)) << output;
   EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, StartFailure, testing::ValuesIn(StartFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zav::e2e

@@ -29,14 +29,15 @@ std::string ReadDisplayNumber(int fd) {
 
 }  // namespace
 
-XServer::XServer(QSize screen) : screen_(screen) {
+XServer::XServer(QSize screen, int depth) : screen_(screen) {
   std::array<int, 2> pipeFds{};
   if (pipe(pipeFds.data()) != 0) {
     throw std::runtime_error("no pipe");
   }
   xvfb_ = std::make_unique<ChildProcess>(std::vector<std::string>{
       "Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-      std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x24",
+      std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x" +
+          std::to_string(depth),
       "-nolisten", "tcp", "-noreset"});
   close(pipeFds[1]);
   const std::string number = ReadDisplayNumber(pipeFds[0]);

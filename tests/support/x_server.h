@@ -9,10 +9,11 @@
 
 namespace zav::e2e {
 
-// A private Xvfb with one 24-bit screen, optionally with a window manager.
+// A private Xvfb with one screen, 24-bit unless told otherwise, optionally
+// with a window manager.
 class XServer {
  public:
-  explicit XServer(QSize screen = {1280, 1024});
+  explicit XServer(QSize screen = {1280, 1024}, int depth = 24);
   QSize ScreenSize() const { return screen_; }
   const std::string& Display() const { return display_; }
   std::string DisplayVariable() const { return "DISPLAY=" + display_; }
