@@ -1,6 +1,7 @@
 // Frames a second with no pause, through the program's own paint path: the
-// picture area on a real X server (run under Xvfb), one pass of the loop
-// per frame, each telling assistive technology of it as the window does.
+// picture area on a real window system (run by in_session, on X11 or
+// Wayland), one pass of the loop per frame, each telling assistive
+// technology of it as the window does.
 // Also reports the paints per frame, which should be one.
 
 #include <QApplication>

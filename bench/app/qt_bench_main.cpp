@@ -1,5 +1,5 @@
 // The main of the benchmarks that need Qt's application object; the window
-// benchmarks run on the X server that DISPLAY names (Xvfb).
+// benchmarks run on the window system Qt finds (in_session starts one).
 
 #include <QApplication>
 

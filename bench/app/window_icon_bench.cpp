@@ -1,8 +1,8 @@
 // What the window icon adds to the start: decoding the compiled-in PNG
 // files, and making the window carry them, which sends every size to the X
-// server. Run under Xvfb, like the frame-rate benchmark:
+// server. Run on X11, like the frame-rate benchmark:
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/window_icon_bench
+//   build/bench/in_session x11 build/bench/window_icon_bench
 
 #include <QApplication>
 #include <QIcon>
