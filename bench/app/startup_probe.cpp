@@ -2,9 +2,9 @@
 // and a private headless sway with the program as a native Wayland client.
 // For each, the time from the start of the process to the first frame on
 // screen (median of many starts) and the peak resident memory of the
-// running program. On Wayland the screen is read through grim, a program
-// of its own per look: its median time is printed as well, since a first
-// frame can be seen no sooner than one look after it shows.
+// running program. On X11 the probe reads the screen itself; on Wayland
+// zav-screen-watch tells when the output first showed a frame, by the
+// output's own clock.
 //
 //   startup_probe [runs]
 
@@ -15,18 +15,27 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/window_layout.h"
+#include "bench/app/screen_watch/colour_hash.h"
 #include "frames/frame_holders.h"
 #include "tests/support/child_process.h"
 #include "tests/support/process_status.h"
 #include "tests/support/program_under_test.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/wayland_session.h"
 #include "tests/support/wayland_window_probe.h"
 #include "tests/support/x_server.h"
@@ -40,34 +49,113 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 // A row through the engine's axis tells a frame from the background.
 constexpr int ProbeRow = 205;
 
-// One window system as the probe sees it: what the program needs to reach
-// it, and a look at one screen row of the client area's picture.
-struct Session {
-  const char* name;
-  std::vector<std::string> environment;
-  std::function<QImage()> lookAtRow;
-};
-
 // The picture's probe row within a client area at `client`, in pixels.
 QRect ProbeRowOf(QPoint client) {
   return {client + QPoint(zav::app::InnerLeft, zav::app::InnerTop + ProbeRow),
           QSize(zav::frames::PictureWidth, 1)};
 }
 
-// Any frame will do: the first one stays on screen only while the table
-// loads, a few milliseconds, and is replaced at once by the first pass.
-bool FrameInRow(const QImage& row, const zav::frames::FrameHolders& holders) {
-  if (row.width() != zav::frames::PictureWidth) {
+// Tells when a frame first shows after a start. Any frame will do: the
+// first one stays on screen only while the table loads, a few
+// milliseconds, and is replaced at once by the first pass.
+class FirstFrameWatch {
+ public:
+  virtual ~FirstFrameWatch() = default;
+  // When the first frame showed, counted from `start`; nothing if none
+  // showed within 20 s.
+  virtual std::optional<double> MsToFirstFrame(Clock::time_point start) = 0;
+};
+
+// One window system as the probe sees it: what the program needs to reach
+// it, and a watch to make before each start.
+struct Session {
+  const char* name;
+  std::vector<std::string> environment;
+  std::function<std::unique_ptr<FirstFrameWatch>()> watch;
+};
+
+// X11: the probe reads the row itself, a round trip to the X server.
+class ScreenRowLooks : public FirstFrameWatch {
+ public:
+  ScreenRowLooks(QRect row, const zav::frames::FrameHolders& holders)
+      : row_(row), holders_(holders) {}
+
+  std::optional<double> MsToFirstFrame(Clock::time_point start) override {
+    while (!FrameInRow()) {
+      if (Clock::now() - start > 20s) {
+        return std::nullopt;
+      }
+      std::this_thread::sleep_for(1ms);
+    }
+    return Milliseconds(Clock::now() - start).count();
+  }
+
+ private:
+  bool FrameInRow() const {
+    const QImage row = QGuiApplication::primaryScreen()
+                           ->grabWindow(0, row_.x(), row_.y(), row_.width(), row_.height())
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+    for (int number = 1; number <= 18; ++number) {
+      const uchar* frameRow = holders_.Image(number).constScanLine(ProbeRow);
+      if (std::memcmp(row.constScanLine(0), frameRow, zav::frames::PictureStride) == 0) {
+        return true;
+      }
+    }
     return false;
   }
-  for (int number = 1; number <= 18; ++number) {
-    const uchar* frameRow = holders.Image(number).constScanLine(ProbeRow);
-    if (std::memcmp(row.constScanLine(0), frameRow, zav::frames::PictureStride) == 0) {
-      return true;
+
+  QRect row_;
+  const zav::frames::FrameHolders& holders_;
+};
+
+std::uint64_t RowHash(const QImage& frame) {
+  return zav::bench::ColourHash(frame.constScanLine(ProbeRow), zav::frames::PictureWidth, 1,
+                                zav::frames::PictureStride);
+}
+
+// Wayland: zav-screen-watch reports each change the output shows in the
+// row, with the output's time of it on the monotonic clock, which is also
+// the steady clock's.
+class OutputRowWatch : public FirstFrameWatch {
+ public:
+  OutputRowWatch(QRect row, const std::vector<std::string>& environment,
+                 const zav::frames::FrameHolders& holders)
+      : watch_({ZAV_SCREEN_WATCH, std::to_string(row.x()), std::to_string(row.y()),
+                std::to_string(row.width()), std::to_string(row.height())},
+               environment) {
+    for (int number = 1; number <= 18; ++number) {
+      frameHashes_.insert(RowHash(holders.Image(number)));
+    }
+    // Its first line is the row as it finds it: it watches from then on.
+    if (!zav::e2e::WaitUntil([this] { return !watch_.Output().empty(); }, 10s)) {
+      throw std::runtime_error("zav-screen-watch did not start: " + watch_.Output());
     }
   }
-  return false;
-}
+
+  std::optional<double> MsToFirstFrame(Clock::time_point start) override {
+    const auto startNs = std::chrono::nanoseconds(start.time_since_epoch()).count();
+    std::optional<double> shown;
+    zav::e2e::WaitUntil(
+        [&] {
+          std::istringstream lines(watch_.Output());
+          std::uint64_t ns = 0;
+          std::uint64_t hash = 0;
+          while (!shown && lines >> ns >> std::hex >> hash >> std::dec) {
+            if (std::cmp_greater_equal(ns, startNs) && frameHashes_.contains(hash)) {
+              shown = static_cast<double>(ns - static_cast<std::uint64_t>(startNs)) / 1e6;
+            }
+          }
+          return shown.has_value();
+        },
+        20s);
+    return shown;
+  }
+
+ private:
+  zav::e2e::ChildProcess watch_;
+  std::set<std::uint64_t> frameHashes_;
+};
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -76,20 +164,19 @@ double Median(std::vector<double> values) {
 
 // Starts the program `runs` times and prints the figures; false if a start
 // showed no frame.
-bool Probe(const Session& session, int runs, const zav::frames::FrameHolders& holders) {
+bool Probe(const Session& session, int runs) {
   std::vector<double> startMs;
   long peakKb = 0;
   for (int run = 0; run < runs; ++run) {
+    const std::unique_ptr<FirstFrameWatch> watch = session.watch();
     const Clock::time_point start = Clock::now();
     zav::e2e::ChildProcess program({zav::e2e::ProgramUnderTest()}, session.environment);
-    while (!FrameInRow(session.lookAtRow(), holders)) {
-      if (Clock::now() - start > 20s) {
-        std::fprintf(stderr, "%s: no first frame: %s\n", session.name, program.Output().c_str());
-        return false;
-      }
-      std::this_thread::sleep_for(1ms);
+    const std::optional<double> ms = watch->MsToFirstFrame(start);
+    if (!ms) {
+      std::fprintf(stderr, "%s: no first frame: %s\n", session.name, program.Output().c_str());
+      return false;
     }
-    startMs.push_back(Milliseconds(Clock::now() - start).count());
+    startMs.push_back(*ms);
     std::this_thread::sleep_for(1500ms);
     peakKb = std::max(peakKb, zav::e2e::StatusFieldKb(program.Pid(), "VmHWM"));
   }
@@ -102,21 +189,19 @@ bool Probe(const Session& session, int runs, const zav::frames::FrameHolders& ho
 }
 
 // The bare X server opens the client area centred on its screen.
-Session X11Session(const zav::e2e::XServer& server) {
+Session X11Session(const zav::e2e::XServer& server, const zav::frames::FrameHolders& holders) {
   const QSize screen = server.ScreenSize();
   const QRect row = ProbeRowOf(
       {(screen.width() - zav::app::ClientWidth) / 2, (screen.height() - zav::app::ClientHeight) / 2});
-  return {"X11", {server.DisplayVariable(), "QT_QPA_PLATFORM=xcb"}, [row] {
-            return QGuiApplication::primaryScreen()
-                ->grabWindow(0, row.x(), row.y(), row.width(), row.height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
+  return {"X11", {server.DisplayVariable(), "QT_QPA_PLATFORM=xcb"}, [row, &holders] {
+            return std::make_unique<ScreenRowLooks>(row, holders);
           }};
 }
 
 // The compositor places the window: one start, read through its tree,
 // tells where, and every start after it opens there again.
-Session WaylandSessionOf(zav::e2e::WaylandSession& compositor) {
+Session WaylandSessionOf(zav::e2e::WaylandSession& compositor,
+                         const zav::frames::FrameHolders& holders) {
   QPoint client;
   {
     zav::e2e::WaylandWindowProbe probe(compositor);
@@ -126,18 +211,9 @@ Session WaylandSessionOf(zav::e2e::WaylandSession& compositor) {
   std::vector<std::string> environment = compositor.ClientEnvironment();
   environment.emplace_back("QT_QPA_PLATFORM=wayland");
   const QRect row = ProbeRowOf(client);
-  return {"Wayland", environment, [&compositor, row] { return compositor.Grab(row); }};
-}
-
-void PrintLookTime(const Session& session) {
-  std::vector<double> lookMs;
-  for (int look = 0; look < 21; ++look) {
-    const Clock::time_point start = Clock::now();
-    session.lookAtRow();
-    lookMs.push_back(Milliseconds(Clock::now() - start).count());
-  }
-  std::printf("%-8s one look at the screen (grim): median %.1f ms\n", session.name,
-              Median(lookMs));
+  return {"Wayland", environment, [row, environment, &holders] {
+            return std::make_unique<OutputRowWatch>(row, environment, holders);
+          }};
 }
 
 }  // namespace
@@ -149,11 +225,9 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   QGuiApplication application(argc, argv);
   const zav::frames::FrameHolders holders = zav::frames::FrameHolders::Builtin();
-  if (!Probe(X11Session(server), runs, holders)) {
+  if (!Probe(X11Session(server, holders), runs)) {
     return 1;
   }
   zav::e2e::WaylandSession compositor;
-  const Session wayland = WaylandSessionOf(compositor);
-  PrintLookTime(wayland);
-  return Probe(wayland, runs, holders) ? 0 : 1;
+  return Probe(WaylandSessionOf(compositor, holders), runs) ? 0 : 1;
 }
