@@ -37,12 +37,21 @@ run_suite() {
   ctest --preset "$preset" -j2 --timeout 600 "$@"
 }
 
+# timed NAME COMMAND...: runs it and says how long it took.
+timed() {
+  local name=$1 began=$SECONDS
+  shift
+  "$@"
+  echo "-- $name took $((SECONDS - began)) s"
+}
+
 start_xvfb
 # The widget tests run on the private server, not headless.
 export QT_QPA_PLATFORM=xcb
-run_suite release
-scripts/clang-tidy.sh
-scripts/check-builds.sh
+timed "the optimised build and its tests" run_suite release
+timed "clang-tidy" scripts/clang-tidy.sh
+timed "the packager's builds" scripts/check-builds.sh
 # The soak is about the optimised program over time; once is enough.
-run_suite asan --label-exclude soak
-scripts/fuzz-decode.sh 45
+timed "the sanitized build and its tests" run_suite asan --label-exclude soak
+timed "the fuzzer" scripts/fuzz-decode.sh 45
+echo "-- all of it took $SECONDS s"

@@ -36,7 +36,7 @@ cmake --build "$program" -j"$(nproc)" >"$program-build.log" 2>&1 || {
 # and starts.
 status=0
 output=$(DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM= "$program/zav" 2>&1) || status=$?
-if [ "$status" -ne 1 ] || [[ "$output" != *"cannot open the display"* ]]; then
+if [ "$status" -ne 1 ] || [[ "$output" != *"cannot open an X11 display"* ]]; then
   echo "the program alone built, but started with status $status: $output" >&2
   exit 1
 fi
