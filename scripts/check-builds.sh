@@ -10,20 +10,35 @@ root=build-packager
 rm -rf "$root"
 mkdir -p "$root"
 
+# configure TESTS BENCHMARKS FUZZERS: into a folder of its own, its output
+# in a log beside it.
+configure() {
+  local folder="$root/tests-$1-benchmarks-$2-fuzzers-$3"
+  cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZAV_BUILD_TESTS="$1" -DZAV_BUILD_BENCHMARKS="$2" -DZAV_BUILD_FUZZERS="$3" \
+    >"$folder.log" 2>&1
+}
+
+# All at once: each waits on its compiler checks more than on a processor.
+declare -A configuring=()
 for tests in ON OFF; do
   for benchmarks in ON OFF; do
     for fuzzers in ON OFF; do
-      folder="$root/tests-$tests-benchmarks-$benchmarks-fuzzers-$fuzzers"
-      if ! cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-          -DZAV_BUILD_TESTS=$tests -DZAV_BUILD_BENCHMARKS=$benchmarks \
-          -DZAV_BUILD_FUZZERS=$fuzzers >"$folder.log" 2>&1; then
-        cat "$folder.log"
-        echo "configuring with tests $tests, benchmarks $benchmarks, fuzzers $fuzzers failed" >&2
-        exit 1
-      fi
+      configure $tests $benchmarks $fuzzers &
+      configuring[$!]="$tests $benchmarks $fuzzers"
     done
   done
 done
+failed=0
+for pid in "${!configuring[@]}"; do
+  if ! wait "$pid"; then
+    read -r tests benchmarks fuzzers <<<"${configuring[$pid]}"
+    cat "$root/tests-$tests-benchmarks-$benchmarks-fuzzers-$fuzzers.log"
+    echo "configuring with tests $tests, benchmarks $benchmarks, fuzzers $fuzzers failed" >&2
+    failed=1
+  fi
+done
+[ "$failed" -eq 0 ] || exit 1
 echo "all eight combinations configure"
 
 program="$root/tests-OFF-benchmarks-OFF-fuzzers-OFF"

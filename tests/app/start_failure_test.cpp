@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ const FailureCase FailureCases[] = {
      {{"Something else went wrong.\nSecond line."}, "", "", ""},
      "zav: Something else went wrong."},
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class StartFailure : public testing::TestWithParam<FailureCase> {};
 

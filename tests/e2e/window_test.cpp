@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,8 @@ const StartFailureCase StartFailureCases[] = {
      "zav: cannot draw on this screen: it has 8-bit colour, and zav needs 15-bit colour or "
      "more\n"},
 };
+
+void PrintTo(const StartFailureCase& c, std::ostream* out) { *out << c.name; }
 
 class StartFailure : public testing::TestWithParam<StartFailureCase> {};
 
