@@ -59,7 +59,7 @@ std::string StartFailureLine(const StartReport& report) {
     } else if (const auto why = After(message, NoCompositor, ')')) {
       pending = NoCompositorReason(report.waylandDisplay, *why);
     } else if (const auto failed = After(message, PluginFailed, '"')) {
-      add(pending.empty() ? "the window system " + Quoted(*failed) + " did not start" : pending);
+      add(pending.empty() ? "Qt could not start the window system " + Quoted(*failed) : pending);
       pending.clear();
     }
   }

@@ -61,7 +61,7 @@ const FailureCase FailureCases[] = {
      {{"Could not load the Qt platform plugin \"eglfs\" in \"\" even though it was found.",
        Fatal},
       "eglfs", "", ""},
-     "zav: the window system \"eglfs\" did not start"},
+     "zav: Qt could not start the window system \"eglfs\""},
     {"NothingButTheFatalMessage",
      {{"Something else went wrong.\nSecond line."}, "", "", ""},
      "zav: Something else went wrong."},
