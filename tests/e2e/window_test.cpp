@@ -93,6 +93,11 @@ TEST_F(WindowWithManager, OpensCentredWithCaptionAndRuns) {
 
 TEST_F(WindowWithManager, CloseRequestEndsTheProgramLikeEscape) {
   probe.Start();
+  // The manager's close key acts on the window it has focused, which on a
+  // loaded machine it may do only after the first frames.
+  ASSERT_TRUE(WaitUntil(
+      [&] { return probe.Xdo({"getwindowfocus"}) == probe.WindowId() + "\n"; }, 5s))
+      << "the window manager never focused the window";
   probe.Xdo({"key", "alt+F4"});
   EXPECT_EQ(probe.Program().WaitExit(10s), 0);
   EXPECT_FALSE(probe.WindowShown());
