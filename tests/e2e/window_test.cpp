@@ -93,11 +93,12 @@ TEST_F(WindowWithManager, OpensCentredWithCaptionAndRuns) {
 
 TEST_F(WindowWithManager, CloseRequestEndsTheProgramLikeEscape) {
   probe.Start();
-  // The manager's close key acts on the window it has focused, which on a
-  // loaded machine it may do only after the first frames.
+  // The manager's close key acts on the window it holds active, which it
+  // may make so only after the first frames (and after Qt has given the
+  // window the input focus itself).
   ASSERT_TRUE(WaitUntil(
-      [&] { return probe.Xdo({"getwindowfocus"}) == probe.WindowId() + "\n"; }, 5s))
-      << "the window manager never focused the window";
+      [&] { return probe.Xdo({"getactivewindow"}) == probe.WindowId() + "\n"; }, 5s))
+      << "the window manager never made the window active";
   probe.Xdo({"key", "alt+F4"});
   EXPECT_EQ(probe.Program().WaitExit(10s), 0);
   EXPECT_FALSE(probe.WindowShown());

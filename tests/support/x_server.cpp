@@ -58,6 +58,12 @@ void XServer::StartWindowManager() {
     const std::string owner = RunAndRead({"xprop", "-display", display_, "-root",
                                           "_NET_SUPPORTING_WM_CHECK"});
     if (owner.find("window id") != std::string::npos) {
+      // The first key through XTEST switches the server's keyboard to the
+      // XTEST device and tells every client of a new key map; the manager
+      // then grabs its keys again, and a key that comes meanwhile (the
+      // first close key of a test) passes by unseen. One key now, before
+      // any window, lets that happen while nothing listens.
+      RunAndRead({"env", DisplayVariable(), "xdotool", "key", "shift"});
       return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
