@@ -35,10 +35,12 @@ int main(int argc, char** argv) {
   const std::vector<std::string> command(argv + 2, argv + argc);
   if (std::strcmp(argv[1], "x11") == 0) {
     const zav::e2e::XServer server;
-    return Run(command, {server.DisplayVariable(), "QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY="});
+    std::vector<std::string> environment = server.QtClientEnvironment();
+    environment.emplace_back("WAYLAND_DISPLAY=");
+    return Run(command, environment);
   }
   const zav::e2e::WaylandSession compositor;
-  std::vector<std::string> environment = compositor.ClientEnvironment();
-  environment.insert(environment.end(), {"QT_QPA_PLATFORM=wayland", "DISPLAY="});
+  std::vector<std::string> environment = compositor.QtClientEnvironment();
+  environment.emplace_back("DISPLAY=");
   return Run(command, environment);
 }

@@ -17,7 +17,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -74,11 +73,25 @@ struct Session {
   std::function<std::unique_ptr<FirstFrameWatch>()> watch;
 };
 
+using FrameRowHashes = std::set<std::uint64_t>;
+
+std::uint64_t RowHash(const uchar* row) {
+  return zav::bench::ColourHash(row, zav::frames::PictureWidth, 1, zav::frames::PictureStride);
+}
+
+// The probe row of each of the eighteen frames.
+FrameRowHashes FrameRows(const zav::frames::FrameHolders& holders) {
+  FrameRowHashes hashes;
+  for (int number = 1; number <= 18; ++number) {
+    hashes.insert(RowHash(holders.Image(number).constScanLine(ProbeRow)));
+  }
+  return hashes;
+}
+
 // X11: the probe reads the row itself, a round trip to the X server.
 class ScreenRowLooks : public FirstFrameWatch {
  public:
-  ScreenRowLooks(QRect row, const zav::frames::FrameHolders& holders)
-      : row_(row), holders_(holders) {}
+  ScreenRowLooks(QRect row, const FrameRowHashes& frames) : row_(row), frames_(frames) {}
 
   std::optional<double> MsToFirstFrame(Clock::time_point start) override {
     while (!FrameInRow()) {
@@ -96,23 +109,13 @@ class ScreenRowLooks : public FirstFrameWatch {
                            ->grabWindow(0, row_.x(), row_.y(), row_.width(), row_.height())
                            .toImage()
                            .convertToFormat(QImage::Format_RGB32);
-    for (int number = 1; number <= 18; ++number) {
-      const uchar* frameRow = holders_.Image(number).constScanLine(ProbeRow);
-      if (std::memcmp(row.constScanLine(0), frameRow, zav::frames::PictureStride) == 0) {
-        return true;
-      }
-    }
-    return false;
+    return row.width() == zav::frames::PictureWidth &&
+           frames_.contains(RowHash(row.constScanLine(0)));
   }
 
   QRect row_;
-  const zav::frames::FrameHolders& holders_;
+  const FrameRowHashes& frames_;
 };
-
-std::uint64_t RowHash(const QImage& frame) {
-  return zav::bench::ColourHash(frame.constScanLine(ProbeRow), zav::frames::PictureWidth, 1,
-                                zav::frames::PictureStride);
-}
 
 // Wayland: zav-screen-watch reports each change the output shows in the
 // row, with the output's time of it on the monotonic clock, which is also
@@ -120,13 +123,11 @@ std::uint64_t RowHash(const QImage& frame) {
 class OutputRowWatch : public FirstFrameWatch {
  public:
   OutputRowWatch(QRect row, const std::vector<std::string>& environment,
-                 const zav::frames::FrameHolders& holders)
+                 const FrameRowHashes& frames)
       : watch_({ZAV_SCREEN_WATCH, std::to_string(row.x()), std::to_string(row.y()),
                 std::to_string(row.width()), std::to_string(row.height())},
-               environment) {
-    for (int number = 1; number <= 18; ++number) {
-      frameHashes_.insert(RowHash(holders.Image(number)));
-    }
+               environment),
+        frames_(frames) {
     // Its first line is the row as it finds it: it watches from then on.
     if (!zav::e2e::WaitUntil([this] { return !watch_.Output().empty(); }, 10s)) {
       throw std::runtime_error("zav-screen-watch did not start: " + watch_.Output());
@@ -142,7 +143,7 @@ class OutputRowWatch : public FirstFrameWatch {
           std::uint64_t ns = 0;
           std::uint64_t hash = 0;
           while (!shown && lines >> ns >> std::hex >> hash >> std::dec) {
-            if (std::cmp_greater_equal(ns, startNs) && frameHashes_.contains(hash)) {
+            if (std::cmp_greater_equal(ns, startNs) && frames_.contains(hash)) {
               shown = static_cast<double>(ns - static_cast<std::uint64_t>(startNs)) / 1e6;
             }
           }
@@ -154,7 +155,7 @@ class OutputRowWatch : public FirstFrameWatch {
 
  private:
   zav::e2e::ChildProcess watch_;
-  std::set<std::uint64_t> frameHashes_;
+  const FrameRowHashes& frames_;
 };
 
 double Median(std::vector<double> values) {
@@ -189,30 +190,27 @@ bool Probe(const Session& session, int runs) {
 }
 
 // The bare X server opens the client area centred on its screen.
-Session X11Session(const zav::e2e::XServer& server, const zav::frames::FrameHolders& holders) {
+Session X11Session(const zav::e2e::XServer& server, const FrameRowHashes& frames) {
   const QSize screen = server.ScreenSize();
   const QRect row = ProbeRowOf(
       {(screen.width() - zav::app::ClientWidth) / 2, (screen.height() - zav::app::ClientHeight) / 2});
-  return {"X11", {server.DisplayVariable(), "QT_QPA_PLATFORM=xcb"}, [row, &holders] {
-            return std::make_unique<ScreenRowLooks>(row, holders);
-          }};
+  return {"X11", server.QtClientEnvironment(),
+          [row, &frames] { return std::make_unique<ScreenRowLooks>(row, frames); }};
 }
 
 // The compositor places the window: one start, read through its tree,
 // tells where, and every start after it opens there again.
-Session WaylandSessionOf(zav::e2e::WaylandSession& compositor,
-                         const zav::frames::FrameHolders& holders) {
+Session WaylandSessionOf(zav::e2e::WaylandSession& compositor, const FrameRowHashes& frames) {
   QPoint client;
   {
     zav::e2e::WaylandWindowProbe probe(compositor);
     probe.Start();
     client = probe.ClientGeometry().topLeft();
   }
-  std::vector<std::string> environment = compositor.ClientEnvironment();
-  environment.emplace_back("QT_QPA_PLATFORM=wayland");
+  const std::vector<std::string> environment = compositor.QtClientEnvironment();
   const QRect row = ProbeRowOf(client);
-  return {"Wayland", environment, [row, environment, &holders] {
-            return std::make_unique<OutputRowWatch>(row, environment, holders);
+  return {"Wayland", environment, [row, environment, &frames] {
+            return std::make_unique<OutputRowWatch>(row, environment, frames);
           }};
 }
 
@@ -224,10 +222,10 @@ int main(int argc, char** argv) {
   setenv("DISPLAY", server.Display().c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   QGuiApplication application(argc, argv);
-  const zav::frames::FrameHolders holders = zav::frames::FrameHolders::Builtin();
-  if (!Probe(X11Session(server, holders), runs)) {
+  const FrameRowHashes frames = FrameRows(zav::frames::FrameHolders::Builtin());
+  if (!Probe(X11Session(server, frames), runs)) {
     return 1;
   }
   zav::e2e::WaylandSession compositor;
-  return Probe(WaylandSessionOf(compositor, holders), runs) ? 0 : 1;
+  return Probe(WaylandSessionOf(compositor, frames), runs) ? 0 : 1;
 }

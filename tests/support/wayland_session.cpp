@@ -102,6 +102,12 @@ std::vector<std::string> WaylandSession::ClientEnvironment() const {
   return {"WAYLAND_DISPLAY=" + waylandSocket_, "SWAYSOCK=" + ipcSocket_};
 }
 
+std::vector<std::string> WaylandSession::QtClientEnvironment() const {
+  std::vector<std::string> environment = ClientEnvironment();
+  environment.emplace_back("QT_QPA_PLATFORM=wayland");
+  return environment;
+}
+
 QImage WaylandSession::Grab(QRect area) const {
   const std::string region = std::to_string(area.x()) + "," + std::to_string(area.y()) + " " +
                              std::to_string(area.width()) + "x" + std::to_string(area.height());

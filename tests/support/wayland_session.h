@@ -28,6 +28,8 @@ class WaylandSession {
   // What a client needs: WAYLAND_DISPLAY with the socket's full path, and
   // SWAYSOCK for swaymsg.
   std::vector<std::string> ClientEnvironment() const;
+  // What a Qt program needs besides to run as a native client.
+  std::vector<std::string> QtClientEnvironment() const;
 
   // A sway command; throws if sway refuses it.
   void Command(const std::string& command) const;

@@ -38,9 +38,7 @@ WaylandWindowProbe::WaylandWindowProbe(WaylandSession& session)
     : session_(session), pointer_(session) {}
 
 std::vector<std::string> WaylandWindowProbe::SessionEnvironment() const {
-  std::vector<std::string> environment = session_.ClientEnvironment();
-  environment.emplace_back("QT_QPA_PLATFORM=wayland");
-  return environment;
+  return session_.QtClientEnvironment();
 }
 
 QJsonObject WaylandWindowProbe::WindowNode() const {

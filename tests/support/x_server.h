@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/support/child_process.h"
 
@@ -17,6 +18,10 @@ class XServer {
   QSize ScreenSize() const { return screen_; }
   const std::string& Display() const { return display_; }
   std::string DisplayVariable() const { return "DISPLAY=" + display_; }
+  // What a Qt program needs to run on this server as an X11 client.
+  std::vector<std::string> QtClientEnvironment() const {
+    return {DisplayVariable(), "QT_QPA_PLATFORM=xcb"};
+  }
 
   void StartWindowManager();
   void StopWindowManager();

@@ -28,7 +28,7 @@ int Field(const std::string& text, const std::string& label) {
 ZavWindowProbe::ZavWindowProbe(XServer& server) : server_(server) {}
 
 std::vector<std::string> ZavWindowProbe::SessionEnvironment() const {
-  return {server_.DisplayVariable()};
+  return server_.QtClientEnvironment();
 }
 
 void ZavWindowProbe::WaitForWindow() {
