@@ -17,7 +17,6 @@
 
 namespace zav::app {
 
-
 // The viewer window ZAV: its picture area, the frame holders, the frame
 // table and the motion state. It turns the picture area's events into
 // handler calls and lends the loop and the handlers its window operations.
