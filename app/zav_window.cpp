@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimerEvent>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,9 @@ ZAV::ZAV(frames::FrameHolders holders)
 }
 
 void ZAV::ShowCentred() {
+  // Made now so that its exposure can be watched from the first one on.
+  create();
+  windowHandle()->installEventFilter(this);
   QMargins frame;
   if (QGuiApplication::platformName() == QLatin1String("xcb")) {
     // Made now, not yet shown: the window manager can tell the frame it will
@@ -53,13 +57,29 @@ bool ZAV::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
     picture1_->setFocus();
-    // Qt gives the focus only once the activation has been handled, so the
-    // never-returning activation handler starts from a timer. Not from a
-    // queued call: events posted while one is being delivered (the repaint
-    // requests of the loop) would wait for it to return, which never happens.
-    activationTimer_ = startTimer(0);
+    StartOnce();
   }
   return QWidget::event(event);
+}
+
+bool ZAV::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+    StartOnce();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ZAV::StartOnce() {
+  if (started_) {
+    return;
+  }
+  started_ = true;
+  // Qt gives the focus only once the activation has been handled, and
+  // paints an exposed window only once its exposure has, so the
+  // never-returning activation handler starts from a timer. Not from a
+  // queued call: events posted while one is being delivered (the repaint
+  // requests of the loop) would wait for it to return, which never happens.
+  activationTimer_ = startTimer(0);
 }
 
 void ZAV::timerEvent(QTimerEvent* event) {

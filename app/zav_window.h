@@ -38,6 +38,10 @@ class ZAV : public QWidget,
   void ShowCentred();
 
   // The activation sequence: load the frames, set the start values, loop.
+  // It starts once, on the window's first activation or on its first
+  // exposure on screen, whichever comes first: a compositor may show a
+  // window and never activate it (weston without an input device, focus
+  // stealing prevention), and the engine must run all the same.
   [[noreturn]] void Form_Activate();
 
   PictureArea& Picture1() { return *picture1_; }
@@ -60,6 +64,7 @@ class ZAV : public QWidget,
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
@@ -70,7 +75,11 @@ class ZAV : public QWidget,
   engine::MotionState state_;
   PictureArea* picture1_;
   MotionAnnouncer announcer_;
+  // Starts Form_Activate from the event loop once; later calls do nothing.
+  void StartOnce();
+
   bool activated_ = false;
+  bool started_ = false;
   int activationTimer_ = 0;
   std::unique_ptr<X11DestroyWatch> destroyWatch_;
 };
