@@ -1,11 +1,12 @@
 #include "app/motion_announcer.h"
 
+#include "app/accessibility_bus.h"
+
 namespace zav::app {
 
 void MotionAnnouncer::Announce(const engine::MotionState& state, QObject& area) {
   if (watch_.IsNews(state)) {
-    QAccessibleEvent event(&area, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    SendDescriptionChanged(area);
   }
 }
 

@@ -9,8 +9,8 @@
 namespace zav::app {
 
 // Tells a listening assistive technology of the passes MotionWatch picks,
-// as a change of the picture area's description, which a screen reader then
-// reads anew.
+// as a change of the picture area's description that carries the new text,
+// which a screen reader speaks.
 class MotionAnnouncer {
  public:
   // Called after each pass with the picture area. With no assistive

@@ -15,6 +15,9 @@ class PictureAreaAccessible : public QAccessibleWidget {
   PictureAreaAccessible(QWidget* area, const engine::MotionState& state);
 
   QString text(QAccessible::Text kind) const override;
+  // On screen: the part of the area inside its window, where the picture
+  // shows; most of the area's height lies below the window, unseen.
+  QRect rect() const override;
 
  private:
   const engine::MotionState* state_;

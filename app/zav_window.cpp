@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/accessibility_bus.h"
 #include "app/run_time_error_report.h"
 #include "app/window_icon.h"
 #include "app/window_placement.h"
@@ -146,6 +147,8 @@ void ZAV::ShowFrame(int index) {
 void ZAV::ShowPicture(const QImage& picture) { picture1_->SetPicture(picture); }
 
 void ZAV::PumpEvents() { QCoreApplication::processEvents(); }
+
+void ZAV::AnswerRequests() { AnswerAccessibilityQueries(); }
 
 // The program never draws on the window's own surface, so there is nothing
 // to clear.

@@ -57,6 +57,7 @@ class ZAV : public QWidget,
   void ShowFrame(int index) override;
   void ShowPicture(const QImage& picture) override;
   void PumpEvents() override;
+  void AnswerRequests() override;
 
   // WindowEnd
   void Cls() override;

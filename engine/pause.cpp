@@ -14,9 +14,10 @@ std::int64_t CountingPasses(float pauseCount) {
   return static_cast<std::int64_t>(whole) + 1;
 }
 
-void SpinCountingPasses(std::int64_t passes) {
+void SpinCountingPasses(std::int64_t passes, LoopDriver* driver) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
+  Clock::time_point nextAnswer = start + RequestInterval;
   // A pass is over when its deadline on the steady clock has gone by, so the
   // passes made so far follow from the time alone. That keeps the total
   // exact where one turn of this loop takes longer than a pass (an
@@ -24,12 +25,17 @@ void SpinCountingPasses(std::int64_t passes) {
   // effects, keeps the optimiser from dropping the loop.
   std::int64_t made = 0;
   while (made < passes) {
-    made = (Clock::now() - start) / CountingPassDuration;
+    const Clock::time_point now = Clock::now();
+    made = (now - start) / CountingPassDuration;
+    if (driver != nullptr && now >= nextAnswer && made < passes) {
+      driver->AnswerRequests();
+      nextAnswer = now + RequestInterval;
+    }
   }
 }
 
 void Pause(float pauseCount, LoopDriver& driver) {
-  SpinCountingPasses(CountingPasses(pauseCount));
+  SpinCountingPasses(CountingPasses(pauseCount), &driver);
   driver.PumpEvents();
 }
 

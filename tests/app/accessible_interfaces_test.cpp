@@ -34,6 +34,15 @@ TEST_F(AccessibleWindowTest, WindowIsAFrameNamedByItsCaptionHoldingTheAnimation)
   EXPECT_EQ(areaFace->text(QAccessible::Name), "Opposed-piston engine cut-away");
 }
 
+// Most of the picture area lies below the window: its place on screen for
+// assistive technology is the part inside the window, the picture a person
+// sees, not the whole 1004 x 768.
+TEST_F(AccessibleWindowTest, AnimationCoversTheWindowsClientAreaNotTheHiddenRest) {
+  ASSERT_NE(areaFace, nullptr);
+  window.move(40, 30);
+  EXPECT_EQ(areaFace->rect(), QRect(QPoint(40, 30), QSize(ClientWidth, ClientHeight)));
+}
+
 TEST_F(AccessibleWindowTest, DescriptionFollowsTheStateTheHandlersWrite) {
   ASSERT_NE(areaFace, nullptr);
   const auto description = [&] { return areaFace->text(QAccessible::Description); };

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The window as a screen reader reads it through the desktop's accessibility
-bus (AT-SPI): names, roles, the picture's description before and after the
-operator's input, and the events that tell a screen reader to read it anew.
+bus (AT-SPI): names, roles, the picture's place on screen, its description
+before and after the operator's input, the events that tell a screen reader
+to read it anew with the new text, and how soon the program answers.
 
 Run inside a private session bus, with the program's path:
 
@@ -45,6 +46,12 @@ EVENT_SECONDS = 10
 QUIET_SECONDS = 1.5
 # Longer than any double-click interval, so that two clicks stay two clicks.
 BETWEEN_CLICKS_SECONDS = 1.2
+# A query answered only by the next pass of the event pump waits up to a
+# whole pause: 0.1 s at the start speed. Answered while the pause counts, it
+# takes a few milliseconds; the bound leaves room for a busy machine.
+QUERIES = 15
+QUERY_MEDIAN_SECONDS = 0.04
+CLIENT_SIZE = (1004, 373)
 
 
 class Failure(Exception):
@@ -155,23 +162,56 @@ def read_description(picture):
     return int(match.group(1)), match.group(2)
 
 
+def query_times(picture):
+    """How long each of a few reads of the description takes, in seconds."""
+    times = []
+    for _ in range(QUERIES):
+        began = time.monotonic()
+        read_description(picture)
+        times.append(time.monotonic() - began)
+    return sorted(times)
+
+
+def check_quick_answers(picture, moment):
+    times = query_times(picture)
+    median = times[len(times) // 2]
+    print(f"description read {moment}: median {median * 1000:.1f} ms, "
+          f"longest {times[-1] * 1000:.1f} ms")
+    check(median < QUERY_MEDIAN_SECONDS,
+          f"a query {moment} takes {median * 1000:.1f} ms: answered only between frames")
+
+
+def extents(accessible):
+    return accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
 class DescriptionEvents:
     def __init__(self, picture):
         self.picture = picture
-        self.count = 0
+        self.texts = []
         pyatspi.Registry.registerEventListener(self.heard, DESCRIPTION_CHANGED)
+
+    @property
+    def count(self):
+        return len(self.texts)
 
     def heard(self, event):
         if event.source == self.picture:
-            self.count += 1
+            self.texts.append(event.any_data)
 
     def expect_one_after(self, action, what):
-        """Does action; exactly one event must follow."""
+        """Does action; exactly one event must follow, carrying the new text,
+        which is what a screen reader speaks."""
         before = self.count
         action()
         wait_for(f"event for {what}", lambda: self.count > before, EVENT_SECONDS)
         pump(QUIET_SECONDS)
         check(self.count == before + 1, f"{self.count - before} events for {what}, not one")
+        text = self.texts[-1]
+        check(isinstance(text, str), f"the event for {what} carries {type(text).__name__}, "
+              "not the new description")
+        check(text == self.picture.description,
+              f"the event for {what} says {text!r}, the picture {self.picture.description!r}")
 
     def expect_none_for(self, seconds, what):
         before = self.count
@@ -187,6 +227,8 @@ def run(program):
         # Everything the test starts uses the private X server, the bus
         # launcher too, which leaves the bus's address on its root window.
         os.environ["DISPLAY"] = start_xvfb(session)
+        # Off the window, so that the engine runs at its start speed.
+        xdotool("mousemove", "0", "0")
         # Its output goes nowhere: the buses it starts inherit it, and an
         # open pipe would keep the test's caller waiting.
         session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
@@ -220,6 +262,13 @@ def read(zav):
     say("at start", window, picture)
     start, mode = read_description(picture)
     check(mode == "running forward", f"{mode} at start")
+    check_quick_answers(picture, "at the start speed")
+    where = extents(picture)
+    check((where.width, where.height) == CLIENT_SIZE,
+          f"the picture reports {where.width} x {where.height}, not the visible {CLIENT_SIZE}")
+    frame = extents(window)
+    check((where.x, where.y) == (frame.x, frame.y),
+          f"the picture at {where.x}, {where.y}, the window at {frame.x}, {frame.y}")
     # A pass after the program joined the bus: the one event that tells of
     # the motion at start has gone by, before anyone listened.
     wait_for("the run to go on", lambda: read_description(picture)[0] != start, EVENT_SECONDS)
@@ -232,6 +281,7 @@ def read(zav):
     held, mode = read_description(picture)
     check(mode == "holding", f"{mode} after the stop")
     say("while holding", window, picture)
+    check_quick_answers(picture, "while holding")
     events.expect_none_for(QUIET_SECONDS, "the engine holds")
 
     events.expect_one_after(lambda: xdotool("key", "period"), "a step forward")
@@ -247,6 +297,7 @@ def read(zav):
     events.expect_one_after(lambda: xdotool("click", "1"), "entering hand mode")
     check(read_description(picture) == (held, "in hand mode"), "hand mode not told")
     say("in hand mode", window, picture)
+    check_quick_answers(picture, "in hand mode")
     time.sleep(BETWEEN_CLICKS_SECONDS)
     events.expect_one_after(lambda: xdotool("click", "1"), "leaving hand mode")
     check(read_description(picture) == (held, "holding"), "the hold did not resume")

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include "engine/pause.h"
 
@@ -46,7 +47,15 @@ class CountingDriver : public LoopDriver {
  public:
   void ShowFrame(int) override {}
   void PumpEvents() override { ++pumps; }
+  void AnswerRequests() override {
+    ++answers;
+    answersAfterPump += pumps;
+    std::this_thread::sleep_for(answerTime);
+  }
   int pumps = 0;
+  int answers = 0;
+  int answersAfterPump = 0;
+  std::chrono::milliseconds answerTime{0};
 };
 
 TEST(Pause, PumpsOnceAfterCounting) {
@@ -55,6 +64,36 @@ TEST(Pause, PumpsOnceAfterCounting) {
     Pause(count, driver);
     EXPECT_EQ(driver.pumps, 1) << "count " << count;
   }
+}
+
+// A screen reader's query waits no longer than RequestInterval, whatever
+// the speed: a pause many intervals long answers on the way, and all before
+// its event-pump pass, where the input handlers run.
+TEST(Pause, AnswersRequestsWhileItCounts) {
+  CountingDriver driver;
+  const auto fortyIntervals = static_cast<float>(40 * RequestInterval / CountingPassDuration);
+  Pause(fortyIntervals, driver);
+  EXPECT_GE(driver.answers, 1);
+  EXPECT_EQ(driver.answersAfterPump, 0);
+  EXPECT_EQ(driver.pumps, 1);
+}
+
+// Shorter than one interval, a pause has the event pump's own pass for that.
+TEST(Pause, ShorterThanAnIntervalAnswersNothing) {
+  CountingDriver driver;
+  Pause(static_cast<float>(RequestInterval / CountingPassDuration / 5), driver);
+  EXPECT_EQ(driver.answers, 0);
+}
+
+// The time answers take is counted time: they make the pause no shorter.
+TEST(Pause, SlowAnswersDoNotShortenThePause) {
+  CountingDriver driver;
+  driver.answerTime = RequestInterval;
+  const std::int64_t passes = 10 * RequestInterval / CountingPassDuration;
+  const auto start = std::chrono::steady_clock::now();
+  SpinCountingPasses(passes, &driver);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, passes * CountingPassDuration);
+  EXPECT_GE(driver.answers, 1);
 }
 
 // Only a lower bound: each pass ends on its own deadline, so no pass can be
