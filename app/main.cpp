@@ -15,6 +15,7 @@ int main(int /*argc*/, char** argv) {
   // frame table waits for each as it takes it.
   zav::frames::FrameHolders holders = zav::frames::FrameHolders::Builtin();
   zav::app::GuardDisplayConnection();
+  zav::app::ChooseCaptionBar();
   // Lets the desktop match the window to the installed desktop entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZAV_APP_ID));
   // The program takes no command line: Qt sees the program's name only, so
@@ -23,7 +24,6 @@ int main(int /*argc*/, char** argv) {
   QApplication application(qtArgc, argv);
   zav::app::EndDisplayGuard();
   zav::app::RequireTrueColourScreen();
-  zav::app::SkipUnusedDecorationSupport();
   zav::app::InstallAccessibleInterfaces();
   int status = EXIT_FAILURE;
   zav::app::ReportingRunTimeErrors(nullptr, [&] {

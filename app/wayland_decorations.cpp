@@ -1,17 +1,20 @@
 #include "app/wayland_decorations.h"
 
-#include <QGuiApplication>
+#include <QByteArray>
+#include <QtGlobal>
 
 #include <wayland-client.h>
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace zav::app {
 namespace {
 
 // Qt reads it once, when the first window shows.
 constexpr const char* DisableVariable = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
+constexpr const char* PlatformVariable = "QT_QPA_PLATFORM";
 
 void OnGlobal(void* data, wl_registry* /*registry*/, std::uint32_t /*name*/,
               const char* interface, std::uint32_t /*version*/) {
@@ -24,12 +27,12 @@ void OnGlobalRemove(void* /*data*/, wl_registry* /*registry*/, std::uint32_t /*n
 
 constexpr wl_registry_listener RegistryListener{OnGlobal, OnGlobalRemove};
 
-// A connection of our own for one round trip, to the compositor Qt reached:
-// Qt's own is not open to programs. False where none answers.
-bool CompositorDrawsDecorations() {
+// A connection of our own for one round trip, to the compositor Qt will
+// reach: Qt's own is not open to programs. None where none answers.
+std::optional<bool> CompositorDrawsDecorations() {
   wl_display* display = wl_display_connect(nullptr);
   if (display == nullptr) {
-    return false;
+    return std::nullopt;
   }
   bool offered = false;
   wl_registry* registry = wl_display_get_registry(display);
@@ -37,19 +40,33 @@ bool CompositorDrawsDecorations() {
   const bool answered = wl_display_roundtrip(display) >= 0;
   wl_registry_destroy(registry);
   wl_display_disconnect(display);
-  return answered && offered;
+  return answered ? std::optional<bool>(offered) : std::nullopt;
+}
+
+// Where QT_QPA_PLATFORM is unset, Qt tries Wayland first, whatever
+// XDG_SESSION_TYPE says, and X11 where no compositor answers.
+bool QtTriesWayland() {
+  const QByteArray chosen = qgetenv(PlatformVariable);
+  return chosen.isEmpty() || chosen.startsWith("wayland");
 }
 
 }  // namespace
 
-void SkipUnusedDecorationSupport() {
-  // What the user set stays as set.
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
-      qEnvironmentVariableIsSet(DisableVariable)) {
+void ChooseCaptionBar() {
+  if (!QtTriesWayland()) {
     return;
   }
-  if (CompositorDrawsDecorations()) {
-    qputenv(DisableVariable, "1");
+  const std::optional<bool> compositorDraws = CompositorDrawsDecorations();
+  if (!compositorDraws) {
+    return;  // Qt finds no compositor either and says so
+  }
+  if (*compositorDraws) {
+    if (!qEnvironmentVariableIsSet(DisableVariable)) {
+      qputenv(DisableVariable, "1");
+    }
+  } else if (qEnvironmentVariableIsEmpty(PlatformVariable) &&
+             !qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv(PlatformVariable, "xcb");
   }
 }
 

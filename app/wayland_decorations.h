@@ -2,14 +2,26 @@
 
 namespace zav::app {
 
-// Qt's Wayland plugin loads its OpenGL buffer integration (Mesa and its
-// LLVM) when the first window shows, only to ask whether it may draw window
-// decorations itself: some 95 ms before the first frame and 50 MB of
-// memory, for a program that never draws with OpenGL. Where the compositor
-// offers to draw decorations itself (xdg-decoration), Qt asks it to and
-// draws none; there Qt is told so beforehand and the load never happens.
-// Elsewhere, and on X11, nothing changes. Call once the application object
-// exists and before any window shows.
-void SkipUnusedDecorationSupport();
+// Who draws the window's caption bar on Wayland, decided before Qt starts.
+//
+// Where the compositor draws caption bars itself (it offers xdg-decoration:
+// sway, KDE Plasma), Qt is told so beforehand: otherwise its Wayland plugin
+// loads its OpenGL buffer integration (Mesa and its LLVM) when the first
+// window shows, only to ask whether it may draw one: some 95 ms before the
+// first frame and 50 MB of memory, for a program that never draws with
+// OpenGL.
+//
+// Where it draws none (GNOME's mutter, weston), Qt would draw its own,
+// which centres the caption and so clips both of its ends, offers a
+// maximise button on a fixed-size window, and costs that OpenGL load too.
+// There, when Qt would pick Wayland by itself (QT_QPA_PLATFORM unset) and
+// XWayland is there (DISPLAY set), the program runs through XWayland
+// instead, where the compositor draws the caption bar as for its other X11
+// windows and the window opens centred.
+//
+// What the user set (QT_QPA_PLATFORM, QT_WAYLAND_DISABLE_WINDOWDECORATION)
+// stays as set, and on X11 nothing changes. Call once, before the
+// application object is made.
+void ChooseCaptionBar();
 
 }  // namespace zav::app
