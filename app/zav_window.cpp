@@ -116,6 +116,17 @@ void ZAV::resizeEvent(QResizeEvent* event) {
   }
 }
 
+// Nor is it maximised or made to fill the screen: where the compositor or
+// Qt's own caption bar offers either all the same (KWin's window menu, the
+// maximise button Qt draws on Wayland), the window asks to be as it was.
+void ZAV::changeEvent(QEvent* event) {
+  constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Enlarged) != 0) {
+    setWindowState(windowState() & ~Enlarged);
+  }
+  QWidget::changeEvent(event);
+}
+
 void ZAV::closeEvent(QCloseEvent* event) {
   event->ignore();
   Cls();

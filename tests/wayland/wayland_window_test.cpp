@@ -50,6 +50,22 @@ TEST_F(WaylandWindow, IsANativeClientWithTheDesktopEntrysAppIdAndItsCaption) {
   EXPECT_EQ(window.value("border").toString(), "normal");
 }
 
+// One size only: made to fill the output, the window asks to be as it was,
+// and shows the frames as before.
+TEST_F(WaylandWindow, TakesItsSizeBackWhenMadeFullscreen) {
+  probe.Start();
+  probe.CommandWindow("fullscreen enable");
+  EXPECT_TRUE(WaitUntil([&] {
+    const QJsonObject window = probe.WindowNode();
+    return window.value("fullscreen_mode").toInt() == 0 &&
+           window.value("type").toString() == "floating_con";
+  }, 10s)) << "still fullscreen";
+  const QJsonObject client = probe.WindowNode().value("window_rect").toObject();
+  EXPECT_EQ(QSize(client.value("width").toInt(), client.value("height").toInt()),
+            QSize(1004, 373));
+  EXPECT_GE(probe.WaitForChange(-1), 0) << "no frame shows";
+}
+
 // The compositor draws the caption bar, so the program needs no OpenGL to
 // find out whether it may draw one: none is loaded, which would cost some
 // 95 ms before the first frame and 50 MB.
