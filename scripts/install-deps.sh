@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program, the tests (on X11
-# and, with sway, on Wayland) and the Debian package (dpkg-shlibdeps, from
+# and, with sway and weston, on Wayland) and the Debian package (dpkg-shlibdeps, from
 # dpkg-dev) need, and the package's checks (lintian, groff, python3-debian);
 # does nothing when all of them are there. The accessibility test reads the
 # window through a private session bus (dbus-daemon), the accessibility bus
@@ -13,7 +13,7 @@ packages=(
   qt6-base-dev libturbojpeg0-dev libjpeg62-turbo-dev libxcb1-dev libwayland-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick
-  sway grim wtype qt6-wayland
+  sway grim wtype qt6-wayland weston
   desktop-file-utils appstream dpkg-dev
   dbus-daemon at-spi2-core python3-pyatspi
   lintian groff-base python3-debian

@@ -1,0 +1,78 @@
+// On a compositor that shows the window but never activates it: weston
+// with no input device, as focus-stealing prevention may treat a program
+// started from a terminal. The engine starts on the window's first
+// exposure instead, and the caption bar is Qt's own, since weston offers
+// to draw none.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/support/child_process.h"
+#include "tests/support/program_under_test.h"
+#include "tests/support/wait_until.h"
+#include "tests/support/weston_window_probe.h"
+#include "tests/support/x_server.h"
+#include "weston_environment.h"
+
+namespace zav::e2e {
+namespace {
+
+class WestonWindow : public testing::Test {
+ protected:
+  WestonWindowProbe probe{Session()};
+};
+
+std::string MappedFiles(pid_t pid) {
+  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+  return {std::istreambuf_iterator<char>(maps), {}};
+}
+
+struct ChoiceCase {
+  const char* name;
+  const char* platform;  // QT_QPA_PLATFORM as the user set it
+  bool xwayland;         // whether the compositor's XWayland is there
+  const char* plugin;    // the window system plugin Qt then loads
+};
+
+// Where the compositor leaves the caption bar to Qt, the program goes
+// through XWayland if it may choose and can: the compositor then draws the
+// caption bar. A user's choice stands. An Xvfb stands in for XWayland.
+TEST(WestonChoice, GoesThroughXWaylandUnlessTheUserChoseOrThereIsNone) {
+  const ChoiceCase cases[] = {
+      {"unset_with_xwayland", "", true, "libqxcb.so"},
+      {"unset_without_xwayland", "", false, "libqwayland-generic.so"},
+      {"wayland_chosen", "wayland", true, "libqwayland-generic.so"},
+  };
+  XServer xwayland;
+  for (const ChoiceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> environment = Session().ClientEnvironment();
+    environment.push_back(std::string("QT_QPA_PLATFORM=") + c.platform);
+    environment.push_back(c.xwayland ? xwayland.DisplayVariable() : "DISPLAY=");
+    ChildProcess program({ProgramUnderTest()}, environment);
+    EXPECT_TRUE(WaitUntil([&] {
+      return MappedFiles(program.Pid()).find(c.plugin) != std::string::npos;
+    }, 20s)) << program.Output();
+  }
+}
+
+TEST_F(WestonWindow, RunsTheEngineThoughTheWindowIsNeverActivated) {
+  probe.Start();  // waits until a frame after the first shows exactly
+  const int shown = probe.FrameShown();
+  ASSERT_GE(shown, 0);
+  EXPECT_NE(probe.WaitForChange(shown), -1) << "the engine stopped";
+}
+
+TEST_F(WestonWindow, DrawsItsOwnCaptionBarWhereTheCompositorDrawsNone) {
+  probe.Start();
+  const std::string mapped = MappedFiles(probe.Program().Pid());
+  EXPECT_NE(mapped.find("libQt6WaylandClient"), std::string::npos) << "not a Wayland client";
+  EXPECT_NE(mapped.find("wayland-decoration-client"), std::string::npos)
+      << "Qt loaded no caption bar of its own";
+}
+
+}  // namespace
+}  // namespace zav::e2e
