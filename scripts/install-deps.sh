@@ -4,7 +4,8 @@
 # dpkg-dev) need, and the package's checks (lintian, groff, python3-debian);
 # does nothing when all of them are there. The accessibility test reads the
 # window through a private session bus (dbus-daemon), the accessibility bus
-# (at-spi2-core) and pyatspi.
+# (at-spi2-core) and pyatspi; the screen-reader test runs Orca, which speaks
+# through speech-dispatcher and espeak-ng.
 set -euo pipefail
 
 packages=(
@@ -16,6 +17,7 @@ packages=(
   sway grim wtype qt6-wayland weston
   desktop-file-utils appstream dpkg-dev
   dbus-daemon at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-espeak-ng procps util-linux
   lintian groff-base python3-debian
 )
 

@@ -1,0 +1,635 @@
+#!/usr/bin/python3
+"""What the screen reader Orca speaks while an operator drives zav.
+
+Started by scripts/screen-reader-speech.sh, which installs the packages and
+runs this helper in a PID namespace of its own: Orca refuses to start when
+it finds another process named "orca" of the same user (and its --replace
+would SIGKILL every such process), and nothing started here can outlive the
+namespace. By hand:
+
+    python3 scripts/screen_reader_speech.py build/zav [--keep DIR]
+    python3 scripts/screen_reader_speech.py --from-log DIR/orca-debug.log
+
+The first starts, with a private HOME and runtime folder: Xvfb, a session
+bus, the accessibility bus with the screen-reader switch on, speech-
+dispatcher (ALSA output into a null device), Orca writing its debug log,
+then the program. Once Orca has reported the window's focus it types '.',
+'.', '-' and clicks the picture twice. The second only reads a kept log.
+Both print, in order, each line Orca spoke, each "bad content sent to
+speak()" and each Python traceback, then a summary.
+
+Exit status: 0 when Orca spoke the new state once after each of the step,
+the change of direction, entering hand mode and leaving it, and nothing per
+frame of a run; 1 when not; 2 when the session could not be set up.
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import tty
+from dataclasses import dataclass, field
+from datetime import datetime
+
+CAPTION_START = "Tarvesk-ZAV"
+PICTURE_NAME = "Opposed-piston engine cut-away"
+DESCRIPTION = re.compile(r"Crank at (\d+) degrees, "
+                         r"(running forward|running backward|holding|in hand mode)\.")
+
+START_SECONDS = 30            # each wait while setting up, on a loaded machine
+PICTURE_SECONDS = 5           # for the focused picture after the window
+PAUSE_SECONDS = 1.0           # after each key
+BETWEEN_CLICKS_SECONDS = 1.2  # longer than a double-click interval
+SETTLE_SECONDS = 1.5          # after the last click, for late speech...
+LAGGING_SECONDS = 10          # ...longer while Orca has events to process
+
+# The operator's actions, in order, and the motion each one leads to.
+# Leaving hand mode resumes the motion it interrupted, here the backward run.
+ACTIONS = [
+    ("the stop", "holding", False),
+    ("the step while holding", "holding", True),
+    ("the change of direction", "running backward", True),
+    ("entering hand mode", "in hand mode", True),
+    ("leaving hand mode", "running backward", True),
+]
+# Besides one description per action, the one event that tells of the
+# motion at start may be spoken late, and each time Orca presents the
+# focused picture it reads its description.
+EXTRA_STARTING_EVENTS = 1
+
+# Orca 43's debug log: "HH:MM:SS.ffffff - TEXT"; a multi-line entry goes on
+# in lines indented by 18 spaces. Spoken text: "SPEECH OUTPUT: 'TEXT'" then
+# an optional " voice=NAME" and the voice's settings as a dict.
+ENTRY = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - (.*)$")
+CONTINUATION = " " * 18
+SPEECH_OUTPUT = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\}|ACSS.*)?$",
+                           re.DOTALL)
+SENT_TO_SERVER = "SPEECH DISPATCHER: Speaking "
+BAD_CONTENT = "SPEECH: bad content sent to speak():"
+DESCRIPTION_EVENT = "object:property-change:accessible-description"
+RECEIVED = f"EVENT MANAGER: {DESCRIPTION_EVENT} for "
+BLOCK_START = f"vvvvv PROCESS OBJECT EVENT {DESCRIPTION_EVENT} vvvvv"
+BLOCK_END = f"^^^^^ PROCESS OBJECT EVENT {DESCRIPTION_EVENT} ^^^^^"
+OBJECT_EVENT = re.compile(r"^OBJECT EVENT: " + re.escape(DESCRIPTION_EVENT) +
+                          r" \(-?\d+, -?\d+, (.*)\)$")
+ORCA_READY = "ORCA: Starting ATSPI registry."
+# Why Orca's description handler may keep quiet.
+QUIET_REASONS = ("Event is for object other than the locusOfFocus",
+                 "is the same as new one", "ERROR: Could not process")
+
+
+class SetupFailure(Exception):
+    pass
+
+
+# ----------------------------------------------------------------- the log
+
+@dataclass
+class DescriptionEvent:
+    """One description-change event as Orca processed it."""
+    time: float           # when Orca processed it
+    received: float = None  # when Orca's listener was given it
+    data: str = ""        # Orca's rendering of the event's new value
+    spoken: list = field(default_factory=list)
+    bad_content: int = 0
+    notes: list = field(default_factory=list)
+
+    def text(self):
+        """The new description when the event carried text."""
+        return self.data if DESCRIPTION.fullmatch(self.data) else None
+
+
+@dataclass
+class Log:
+    items: list = field(default_factory=list)   # (time, kind, text) in order
+    received: list = field(default_factory=list)  # times of description events
+    events: list = field(default_factory=list)    # DescriptionEvent, in order
+    sent_to_server: int = 0
+
+
+def parse(lines):
+    log = Log()
+    now = None
+    block = None
+    index = 0
+    while index < len(lines):
+        line = lines[index]
+        index += 1
+        match = ENTRY.match(line)
+        if match:
+            h, m, s, us, text = match.groups()
+            now = int(h) * 3600 + int(m) * 60 + int(s) + int(us) / 1e6
+            while index < len(lines) and lines[index].startswith(CONTINUATION):
+                text += "\n" + lines[index][len(CONTINUATION):]
+                index += 1
+        else:
+            text = line
+        if text == BLOCK_START:
+            block = DescriptionEvent(now)
+            log.events.append(block)
+        elif text == BLOCK_END:
+            block = None
+        elif text.startswith(RECEIVED):
+            log.received.append(now)
+        elif text.startswith(SENT_TO_SERVER):
+            log.sent_to_server += 1
+        elif text.startswith("SPEECH OUTPUT: "):
+            said = SPEECH_OUTPUT.match(text)
+            said = said.group(1) if said else text[len("SPEECH OUTPUT: "):]
+            log.items.append((now, "spoken", said))
+            if block:
+                block.spoken.append(said)
+        elif text.startswith(BAD_CONTENT):
+            log.items.append((now, "bad content", text))
+            if block:
+                block.bad_content += 1
+        elif text == "Traceback (most recent call last):":
+            frames = []
+            while index < len(lines) and lines[index].startswith(" "):
+                if lines[index].lstrip().startswith("File "):
+                    frames.append(lines[index].strip())
+                index += 1
+            raised = lines[index].strip() if index < len(lines) else "(log ends)"
+            index += 1
+            where = "; ".join(shorten(frame) for frame in frames[-2:])
+            log.items.append((now, "traceback", f"{raised}   [{where}]"))
+        elif block is not None:
+            data = OBJECT_EVENT.match(text.split("\n")[0])
+            if data:
+                block.data = data.group(1)
+            elif any(reason in text for reason in QUIET_REASONS):
+                block.notes.append(text.split(" - ")[-1])
+    # Orca processes the events in the order it was given them.
+    if len(log.received) == len(log.events):
+        for event, moment in zip(log.events, log.received):
+            event.received = moment
+    return log
+
+
+def shorten(frame):
+    """'File "/usr/lib/python3/dist-packages/orca/x.py", line 9, in f' -> 'orca/x.py:9 f'"""
+    match = re.match(r'File "(?:.*/dist-packages/)?([^"]*)", line (\d+), in (.*)', frame)
+    return f"{match.group(1)}:{match.group(2)} {match.group(3)}" if match else frame
+
+
+def is_focus_report(text):
+    return CAPTION_START in text or PICTURE_NAME in text
+
+
+def seconds_of_day(moment):
+    return moment.hour * 3600 + moment.minute * 60 + moment.second + moment.microsecond / 1e6
+
+
+def offset(start, moment):
+    """Seconds from start to moment, both in seconds of the day, across midnight too."""
+    return (moment - start + 43200) % 86400 - 43200
+
+
+# -------------------------------------------------------------- the report
+
+def judge(log, started, actions):
+    """Prints the log's findings and the summary; gives the exit status.
+
+    started: the program's start; actions: (time, what) of each input;
+    both in seconds of the day, or None and [] when not known.
+    """
+    timeline = log.items + [(moment, "input", what) for moment, what in actions]
+    if started is not None:
+        timeline.sort(key=lambda item: offset(started, item[0]))
+    for moment, kind, text in timeline:
+        stamp = f"{offset(started, moment):+7.2f} s" if started is not None else ""
+        shown = repr(text) if kind == "spoken" else text
+        print(f"{stamp:>9}  {kind.upper():<12} {shown}")
+    print()
+    first_action = actions[0][0] if actions else None
+
+    reports = [(moment, text) for moment, kind, text in log.items
+               if kind == "spoken" and is_focus_report(text)
+               and (started is None or offset(started, moment) >= 0)]
+    problems = []
+    if not reports:
+        problems.append("Orca never reported the window's focus")
+        focus_time = None
+    else:
+        focus_time = reports[0][0]
+        if started is not None:
+            print(f"First focus report {offset(started, focus_time):.2f} s after the "
+                  f"program's start: {reports[0][1][:60]!r}")
+        picture = [moment for moment, text in reports if PICTURE_NAME in text]
+        if picture and started is not None:
+            print(f"The focused picture reported {offset(started, picture[0]):.2f} s after "
+                  "the program's start")
+
+    after_focus = [event for event in log.events
+                   if focus_time is not None and event.time >= focus_time]
+    # The event that tells of the motion at start is no action's: it tells
+    # of the forward run, or came before the first key (or the focus report,
+    # which the keys wait for).
+    def before_the_keys(event):
+        if event.data.endswith("running forward."):
+            return True
+        if event.received is None:
+            return False
+        return any(moment is not None and offset(event.received, moment) > 0
+                   for moment in (first_action, focus_time))
+    while after_focus and before_the_keys(after_focus[0]):
+        after_focus.pop(0)
+    found = match_actions(after_focus)
+
+    print(f"Description-change events received: {len(log.received)} "
+          f"(before the first key: {len(log.events) - len(after_focus)}); spoken: "
+          f"{sum(1 for event in log.events if event.spoken)}; "
+          f"bad content: {sum(event.bad_content for event in log.events)}")
+    print(f"Lines spoken: {sum(1 for _, kind, _ in log.items if kind == 'spoken')}; "
+          f"sent to speech-dispatcher: {log.sent_to_server}")
+
+    for (action, mode, required), event in zip(ACTIONS, found):
+        verdict = verdict_for(event, mode)
+        print(f"  {action:<25} {'ok' if verdict is None else 'MISSING'}: "
+              f"{verdict or repr(event.spoken[0])}")
+        if verdict is not None and required:
+            problems.append(f"{action}: {verdict}")
+
+    spoken_descriptions = [text for moment, kind, text in log.items
+                           if kind == "spoken" and DESCRIPTION.fullmatch(text)
+                           and focus_time is not None and moment >= focus_time]
+    presentations = sum(1 for moment, kind, text in log.items
+                        if kind == "spoken" and PICTURE_NAME in text
+                        and focus_time is not None and moment >= focus_time)
+    allowed = len(ACTIONS) + EXTRA_STARTING_EVENTS + presentations
+    print(f"  {'per frame':<25} {'ok' if len(spoken_descriptions) <= allowed else 'TOO MANY'}: "
+          f"{len(spoken_descriptions)} descriptions spoken after the first focus report, "
+          f"at most {allowed} expected")
+    if len(spoken_descriptions) > allowed:
+        problems.append(f"{len(spoken_descriptions)} descriptions spoken, more than the "
+                        f"{allowed} that the actions and the focus account for: speech per frame")
+
+    print()
+    for problem in problems:
+        print(f"FAILED: {problem}")
+    if not problems:
+        print("PASSED: Orca spoke the step, the change of direction, entering and leaving "
+              "hand mode, each once, and nothing per frame")
+    return 1 if problems else 0
+
+
+def match_actions(events):
+    """The event each action led to, or None.
+
+    With text in the events, each action takes the next event that tells
+    its motion; without (an object instead of text), the events are taken
+    in order, one per action.
+    """
+    found = []
+    rest = list(events)
+    for _, mode, _ in ACTIONS:
+        if rest and all(event.text() is None for event in rest):
+            found.append(rest.pop(0))
+            continue
+        for position, event in enumerate(rest):
+            text = event.text()
+            if text is not None and DESCRIPTION.fullmatch(text).group(2) == mode:
+                found.append(event)
+                del rest[:position + 1]
+                break
+        else:
+            found.append(None)
+    return found
+
+
+def verdict_for(event, mode):
+    """None when Orca spoke the new state once, else what went wrong."""
+    if event is None:
+        return f"no description-change event telling '{mode}' reached Orca"
+    described = [text for text in event.spoken if DESCRIPTION.fullmatch(text)]
+    if event.bad_content:
+        return (f"bad content sent to speak() (the event carried {event.data!r}, "
+                f"not the text), nothing spoken")
+    if not described:
+        why = "; ".join(event.notes) or "no speech for the event"
+        return f"nothing spoken ({why})"
+    if len(described) > 1:
+        return f"spoken {len(described)} times: {described}"
+    if DESCRIPTION.fullmatch(described[0]).group(2) != mode:
+        return f"spoke {described[0]!r}, not '{mode}'"
+    if event.text() is not None and described[0] != event.text():
+        return f"spoke {described[0]!r}, the event told {event.text()!r}"
+    return None
+
+
+# --------------------------------------------------------------- the session
+
+class Processes:
+    """What the helper started, ended in reverse order, each by its own id."""
+
+    def __init__(self):
+        self.started = []
+
+    def start(self, argv, **kwargs):
+        kwargs.setdefault("stdin", subprocess.DEVNULL)
+        process = subprocess.Popen(argv, **kwargs)
+        self.started.append(process)
+        return process
+
+    def end(self):
+        for process in reversed(self.started):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
+def wait_for(what, probe, seconds, step=0.05):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = probe()
+        if found:
+            return found
+        time.sleep(step)
+    raise SetupFailure(f"no {what} within {seconds} s")
+
+
+class DebugLog:
+    """Orca's debug output, read live through a pseudo-terminal.
+
+    Orca opens its --debug-file with Python's open(): block-buffered when
+    the file is a plain file, so its last lines would be seen only when Orca
+    exits; on a terminal it is line-buffered. Every line is copied into a
+    plain file as it comes.
+    """
+
+    def __init__(self, path):
+        self.master, self.slave = os.openpty()
+        tty.setraw(self.slave)  # "\n" stays "\n"
+        self.slave_name = os.ttyname(self.slave)
+        self.file = open(path, "w", encoding="utf-8")
+        self.lines = []
+        self.lock = threading.Lock()
+        self.thread = threading.Thread(target=self._copy, daemon=True)
+        self.thread.start()
+
+    def _copy(self):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:  # every writer has closed it
+                break
+            if not chunk:
+                break
+            pending += chunk
+            *complete, pending = pending.split(b"\n")
+            if complete:
+                text = [line.decode("utf-8", "replace") for line in complete]
+                with self.lock:
+                    self.lines.extend(text)
+                self.file.write("".join(line + "\n" for line in text))
+                self.file.flush()
+
+    def snapshot(self):
+        with self.lock:
+            return list(self.lines)
+
+    def close(self):
+        os.close(self.slave)  # with Orca gone, the reader sees the end
+        self.thread.join(timeout=3)
+        os.close(self.master)
+        self.file.close()
+
+
+def write_home(home, runtime, logs):
+    config = os.path.join(home, ".config", "speech-dispatcher")
+    os.makedirs(config)
+    with open(os.path.join(config, "speechd.conf"), "w") as conf:
+        conf.write(f'LogLevel 3\nLogDir "{logs}"\n'
+                   'AudioOutputMethod "alsa"\n'
+                   'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                   'DefaultModule espeak-ng\n')
+    with open(os.path.join(home, ".asoundrc"), "w") as asoundrc:
+        asoundrc.write("pcm.!default { type null }\n")
+    os.makedirs(runtime, mode=0o700)
+
+
+def private_environment(home, runtime):
+    env = {name: value for name, value in os.environ.items()
+           if not name.startswith(("XDG_", "DBUS_", "WAYLAND_", "SPEECHD_", "QT_", "AT_SPI"))
+           and name not in ("DISPLAY", "NO_AT_BRIDGE", "GTK_MODULES", "SESSION_MANAGER")}
+    env.update(HOME=home, XDG_RUNTIME_DIR=runtime,
+               XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+               XDG_CACHE_HOME=os.path.join(home, ".cache"),
+               # No dconf service on the private bus: settings live in memory.
+               GSETTINGS_BACKEND="memory", LANG="C.UTF-8")
+    return env
+
+
+def start_xvfb(processes, env):
+    read_end, write_end = os.pipe()
+    processes.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                     "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), env=env,
+                    stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()  # written once it accepts clients
+    if not number:
+        raise SetupFailure("Xvfb did not start")
+    return ":" + number
+
+
+def start_session_bus(processes, env, logs):
+    bus = processes.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                          env=env, stdout=subprocess.PIPE, text=True,
+                          stderr=open(os.path.join(logs, "dbus-daemon.out"), "w"))
+    address = bus.stdout.readline().strip()
+    if not address:
+        raise SetupFailure("the session bus did not start")
+    return address
+
+
+def gdbus(env, destination, path, method, *arguments):
+    return subprocess.run(["gdbus", "call", "--session", "--dest", destination,
+                           "--object-path", path, "--method", method, *arguments],
+                          env=env, capture_output=True, text=True, timeout=10)
+
+
+def start_accessibility_bus(processes, env):
+    processes.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for("accessibility bus", lambda: "true" in gdbus(
+        env, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+        "org.freedesktop.DBus.NameHasOwner", "org.a11y.Bus").stdout, START_SECONDS)
+    # What a desktop does for a screen reader; Qt reads the switches at start.
+    for switch in ("IsEnabled", "ScreenReaderEnabled"):
+        result = gdbus(env, "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                       "org.a11y.Status", switch, "<true>")
+        if result.returncode != 0:
+            raise SetupFailure(f"could not set {switch}: {result.stderr.strip()}")
+
+
+def start_speech_dispatcher(processes, env, runtime, logs):
+    # In the foreground (-s) with no idle time-out (-t 0): the helper's own
+    # child, at the socket Orca looks for, so Orca spawns none of its own.
+    processes.start(["speech-dispatcher", "-s", "-t", "0"], env=env,
+                    stdout=open(os.path.join(logs, "speech-dispatcher.out"), "w"),
+                    stderr=subprocess.STDOUT)
+    socket = os.path.join(runtime, "speech-dispatcher", "speechd.sock")
+    wait_for("speech-dispatcher socket", lambda: os.path.exists(socket), START_SECONDS)
+
+
+def all_processed(lines):
+    received = sum(1 for line in lines if RECEIVED in line)
+    return received == sum(1 for line in lines if line == BLOCK_END)
+
+
+def xdotool(env, *arguments):
+    return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True,
+                          timeout=10, env=env).stdout
+
+
+def drive(env, actions):
+    """The operator's input; each is added to actions with its time of day."""
+    found = xdotool(env, "search", "--onlyvisible", "--name", "^" + CAPTION_START).split()
+    if not found:
+        raise SetupFailure("the program's window is not on the X server")
+    window = found[0]
+
+    def act(what, *arguments):
+        actions.append((seconds_of_day(datetime.now()), what))
+        xdotool(env, *arguments)
+
+    for key, name in (("period", "'.'"), ("period", "'.'"), ("minus", "'-'")):
+        act(f"typed {name}", "key", key)
+        time.sleep(PAUSE_SECONDS)
+    geometry = dict(line.split("=", 1) for line in
+                    xdotool(env, "getwindowgeometry", "--shell", window).split())
+    xdotool(env, "mousemove", "--sync", "--window", window,
+            str(int(geometry["WIDTH"]) // 2), str(int(geometry["HEIGHT"]) // 2))
+    time.sleep(BETWEEN_CLICKS_SECONDS)
+    act("clicked the picture's centre", "click", "1")
+    time.sleep(BETWEEN_CLICKS_SECONDS)
+    act("clicked the picture's centre", "click", "1")
+
+
+def session(program, logs):
+    """Runs it all; gives (log lines, program start, actions, problem)."""
+    work = tempfile.mkdtemp(prefix="screen-reader-speech.")
+    home, runtime = os.path.join(work, "home"), os.path.join(work, "runtime")
+    write_home(home, runtime, logs)
+    env = private_environment(home, runtime)
+    processes = Processes()
+    debug_log = None
+    started = problem = None
+    actions = []
+    try:
+        env["DISPLAY"] = start_xvfb(processes, env)
+        env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(processes, env, logs)
+        start_accessibility_bus(processes, env)
+        start_speech_dispatcher(processes, env, runtime, logs)
+
+        debug_log = DebugLog(os.path.join(logs, "orca-debug.log"))
+        # No braille display here: without --disable braille, every refresh
+        # logs a brlapi connection traceback.
+        orca = processes.start(["orca", "--disable", "braille",
+                                f"--debug-file={debug_log.slave_name}"], env=env,
+                               stdout=open(os.path.join(logs, "orca.out"), "w"),
+                               stderr=subprocess.STDOUT)
+        wait_for("Orca start", lambda: orca.poll() is not None or any(
+            ORCA_READY in line for line in debug_log.snapshot()), START_SECONDS)
+        if orca.poll() is not None:
+            raise SetupFailure(f"Orca ended at start with status {orca.returncode}: "
+                               + open(os.path.join(logs, "orca.out")).read().strip())
+
+        started = seconds_of_day(datetime.now())
+        zav = processes.start([program], env={**env, "QT_QPA_PLATFORM": "xcb"},
+                              stdout=open(os.path.join(logs, "program.out"), "w"),
+                              stderr=subprocess.STDOUT)
+
+        def spoken_since_start(wanted):
+            if zav.poll() is not None:
+                raise SetupFailure(f"the program ended with status {zav.returncode}")
+            return any(kind == "spoken" and wanted in text and offset(started, moment) >= 0
+                       for moment, kind, text in parse(debug_log.snapshot()).items)
+
+        wait_for("focus report from Orca", lambda: spoken_since_start(CAPTION_START)
+                 or spoken_since_start(PICTURE_NAME), START_SECONDS, step=0.1)
+        # Orca reads the focused picture after the window; its description
+        # changes are spoken only once the picture is Orca's locus of focus.
+        try:
+            wait_for("picture", lambda: spoken_since_start(PICTURE_NAME), PICTURE_SECONDS, 0.1)
+        except SetupFailure:
+            pass
+        drive(env, actions)
+        time.sleep(SETTLE_SECONDS)
+        # A busy Orca may still have description changes in its queue.
+        try:
+            wait_for("Orca to process the description changes", lambda: all_processed(
+                debug_log.snapshot()), LAGGING_SECONDS, step=0.1)
+        except SetupFailure:
+            pass  # what it has not spoken by now counts as not spoken
+        zav.terminate()
+        orca.terminate()  # says "Screen reader off." and closes its log
+        orca.wait(timeout=10)
+    except (SetupFailure, subprocess.SubprocessError) as failure:
+        problem = str(failure)
+    finally:
+        processes.end()
+        if debug_log:
+            debug_log.close()
+        shutil.rmtree(work, ignore_errors=True)
+    path = os.path.join(logs, "orca-debug.log")
+    lines = open(path, encoding="utf-8").read().splitlines() if os.path.exists(path) else []
+    with open(os.path.join(logs, "times.json"), "w") as times:
+        json.dump({"started": started, "actions": actions}, times)
+    return lines, started, actions, problem
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("program", nargs="?", help="the program to run")
+    parser.add_argument("--keep", metavar="DIR",
+                        help="keep Orca's debug log and the other logs in DIR")
+    parser.add_argument("--from-log", metavar="FILE",
+                        help="only read a kept orca-debug.log (times.json beside it "
+                             "gives the program's start and the input's times)")
+    args = parser.parse_args()
+    if bool(args.program) == bool(args.from_log):
+        parser.error("give the program or --from-log, not both")
+
+    if args.from_log:
+        lines = open(args.from_log, encoding="utf-8").read().splitlines()
+        times = os.path.join(os.path.dirname(args.from_log), "times.json")
+        times = json.load(open(times)) if os.path.exists(times) else {}
+        return judge(parse(lines), times.get("started"), times.get("actions", []))
+
+    # Ended from outside (the shell script's trap): the cleanup still runs.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
+    signal.signal(signal.SIGHUP, lambda *_: sys.exit(2))
+    logs = os.path.abspath(args.keep) if args.keep else tempfile.mkdtemp(
+        prefix="screen-reader-speech-logs.")
+    os.makedirs(logs, exist_ok=True)
+    try:
+        lines, started, actions, problem = session(os.path.abspath(args.program), logs)
+        status = judge(parse(lines), started, actions)
+        if problem:
+            print(f"SET-UP FAILED: {problem}")
+            status = 2
+        if args.keep:
+            print(f"Logs kept in {logs}")
+        return status
+    finally:
+        if not args.keep:
+            shutil.rmtree(logs, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
