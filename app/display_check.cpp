@@ -10,8 +10,10 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 
+#include "app/connection_loss.h"
 #include "app/start_failure.h"
 
 namespace zav::app {
@@ -47,6 +49,19 @@ void OnStartMessage(QtMsgType type, const QMessageLogContext& /*context*/,
   }
 }
 
+// Once the window shows, Qt's only words about the window system are about
+// losing it, after which it ends the program: said in one line of our own.
+void OnRunningMessage(QtMsgType type, const QMessageLogContext& context,
+                      const QString& message) {
+  if (const auto line = ConnectionLossLine(message.toStdString(), Variable("DISPLAY"),
+                                           Variable("WAYLAND_DISPLAY"))) {
+    // Qt's threads may each find the connection broken: one line only.
+    static std::once_flag once;
+    std::call_once(once, [&] { EndWith(*line); });
+  }
+  previousHandler(type, context, message);
+}
+
 // libwayland writes some causes straight to stderr (an unset
 // XDG_RUNTIME_DIR): while Qt starts they join its messages, afterwards they
 // are written as libwayland would.
@@ -73,7 +88,7 @@ void GuardDisplayConnection() {
 
 void EndDisplayGuard() {
   guarding = false;
-  qInstallMessageHandler(previousHandler);
+  qInstallMessageHandler(OnRunningMessage);
   Report() = {};
 }
 

@@ -4,8 +4,9 @@ namespace zav::app {
 
 // Qt aborts when it cannot reach the window system. While the application
 // object is being made this turns that into one line on stderr that names
-// the cause (see StartFailureLine) and exit status 1; afterwards messages
-// go to Qt's default handler again.
+// the cause (see StartFailureLine) and exit status 1; afterwards Qt's words
+// on losing the window system become the line of ConnectionLossLine, with
+// status 1 as before, and other messages go to Qt's default handler again.
 void GuardDisplayConnection();
 void EndDisplayGuard();
 

@@ -11,6 +11,7 @@
 
 #include "app/window_layout.h"
 #include "e2e_environment.h"
+#include "tests/support/process_status.h"
 #include "tests/support/program_under_test.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/x_server.h"
@@ -152,6 +153,21 @@ TEST_P(StartFailure, SaysWhyInOneLineAndExitsWithStatusOne) {
 
 INSTANTIATE_TEST_SUITE_P(Starts, StartFailure, testing::ValuesIn(StartFailureCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The X server going away while the program runs ends it with status 1 and
+// one line of its own that says so.
+TEST(LostServer, EndsWithOneLineAndStatusOne) {
+  auto server = std::make_unique<XServer>();
+  const std::string display = server->Display();
+  ChildProcess program({ProgramUnderTest()}, server->QtClientEnvironment());
+  // The loop's busy pause runs once the window shows.
+  ASSERT_TRUE(WaitUntil([&] { return ProcessorTime(program.Pid()) >= 300ms; }, 20s))
+      << program.Output();
+  server.reset();
+  EXPECT_EQ(program.WaitExit(10s), 1);
+  EXPECT_EQ(program.Output(),
+            "zav: lost the connection to the X11 display \"" + display + "\": it has gone away\n");
+}
 
 }  // namespace
 }  // namespace zav::e2e

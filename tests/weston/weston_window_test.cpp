@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <iterator>
 #include <string>
 
 #include "tests/support/child_process.h"
+#include "tests/support/process_status.h"
 #include "tests/support/program_under_test.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/weston_window_probe.h"
@@ -72,6 +74,22 @@ TEST_F(WestonWindow, DrawsItsOwnCaptionBarWhereTheCompositorDrawsNone) {
   EXPECT_NE(mapped.find("libQt6WaylandClient"), std::string::npos) << "not a Wayland client";
   EXPECT_NE(mapped.find("wayland-decoration-client"), std::string::npos)
       << "Qt loaded no caption bar of its own";
+}
+
+// The compositor going away while the program runs ends it with status 1
+// and one line of its own that says so. A weston of its own, since this
+// one ends.
+TEST(LostCompositor, EndsWithOneLineAndStatusOne) {
+  auto weston = std::make_unique<WestonSession>();
+  const std::string socket = weston->ClientEnvironment().front().substr(sizeof("WAYLAND_DISPLAY"));
+  ChildProcess program({ProgramUnderTest()}, weston->QtClientEnvironment());
+  // The loop's busy pause runs once the window shows.
+  ASSERT_TRUE(WaitUntil([&] { return ProcessorTime(program.Pid()) >= 300ms; }, 20s))
+      << program.Output();
+  weston.reset();
+  EXPECT_EQ(program.WaitExit(10s), 1);
+  EXPECT_EQ(program.Output(), "zav: lost the connection to the Wayland compositor at \"" +
+                                  socket + "\": it has gone away\n");
 }
 
 }  // namespace
