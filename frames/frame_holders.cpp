@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <exception>
@@ -50,11 +51,15 @@ struct BlockDeleter {
 }  // namespace
 
 struct FrameHolders::Decoding {
-  explicit Decoding(const PictureFiles& pictureFiles)
-      : files(pictureFiles), block(AllocateBlock(PictureBytes * engine::FrameCount)) {
+  Decoding(const PictureFiles& pictureFiles, int pictureDensity)
+      : files(pictureFiles),
+        density(pictureDensity),
+        bytes(PictureBytesAt(pictureDensity)),
+        block(AllocateBlock(bytes * engine::FrameCount)) {
     for (std::size_t k = 0; k < images.size(); ++k) {
-      images[k] = QImage(block.get() + k * PictureBytes, PictureWidth, PictureHeight,
-                         static_cast<qsizetype>(PictureStride), QImage::Format_RGB32);
+      images[k] = QImage(block.get() + k * bytes, PictureWidthAt(density), PictureHeightAt(density),
+                         static_cast<qsizetype>(PictureStrideAt(density)), QImage::Format_RGB32);
+      images[k].setDevicePixelRatio(density);
     }
     // Each thread takes every other picture: the first picture, which is
     // shown first, is the first one decoded.
@@ -68,7 +73,7 @@ struct FrameHolders::Decoding {
     JpegDecoder decoder;
     for (std::size_t k = first; k < files.size(); k += DecodingThreads) {
       try {
-        decoder.Decode(files[k], {block.get() + k * PictureBytes, PictureBytes});
+        decoder.Decode(files[k], {block.get() + k * bytes, bytes}, density);
         states[k].store(Decoded, std::memory_order_release);
       } catch (...) {
         errors[k] = std::current_exception();
@@ -87,6 +92,8 @@ struct FrameHolders::Decoding {
   }
 
   PictureFiles files;
+  int density;
+  std::size_t bytes;  // of one picture
   std::unique_ptr<unsigned char, BlockDeleter> block;
   std::array<QImage, engine::FrameCount> images;
   std::array<std::atomic<int>, engine::FrameCount> states{};
@@ -95,14 +102,16 @@ struct FrameHolders::Decoding {
   std::array<std::jthread, DecodingThreads> threads;
 };
 
-FrameHolders::FrameHolders(const PictureFiles& files)
-    : decoding_(std::make_unique<Decoding>(files)) {}
+FrameHolders::FrameHolders(const PictureFiles& files, int density)
+    : decoding_(std::make_unique<Decoding>(files, density)) {}
 
 FrameHolders::FrameHolders(FrameHolders&&) noexcept = default;
 FrameHolders& FrameHolders::operator=(FrameHolders&&) noexcept = default;
 FrameHolders::~FrameHolders() = default;
 
-FrameHolders FrameHolders::Builtin() { return FrameHolders(BuiltinPictureFiles()); }
+FrameHolders FrameHolders::Builtin(int density) {
+  return FrameHolders(BuiltinPictureFiles(density), density);
+}
 
 const QImage& FrameHolders::Image(int number) const {
   if (number < 1 || number > engine::FrameCount) {
@@ -118,10 +127,18 @@ std::span<const QImage, engine::FrameCount> FrameHolders::Images() const {
   return decoding_->images;
 }
 
-PictureFiles BuiltinPictureFiles() {
+int FrameHolders::Density() const { return decoding_->density; }
+
+bool FrameHolders::Done() const {
+  return std::all_of(decoding_->states.begin(), decoding_->states.end(), [](const auto& state) {
+    return state.load(std::memory_order_acquire) != Pending;
+  });
+}
+
+PictureFiles BuiltinPictureFiles(int density) {
   PictureFiles files;
   for (int k = 0; k < engine::FrameCount; ++k) {
-    files[static_cast<std::size_t>(k)] = BuiltinPictureFile(k + 1);
+    files[static_cast<std::size_t>(k)] = BuiltinPictureFile(k + 1, density);
   }
   return files;
 }

@@ -7,22 +7,24 @@
 #include <span>
 
 #include "engine/motion_state.h"
+#include "frames/picture_format.h"
 
 namespace zav::frames {
 
 using PictureFiles = std::array<std::span<const unsigned char>, engine::FrameCount>;
 
-// The frame holders Image1 to Image18: each owns its decoded picture for the
-// whole run. All eighteen are decoded once, into one block allocated once,
-// and the images wrap that block without a copy. Decoding runs on threads
-// of the holders' own, so that it overlaps the start of the window; a
-// picture is handed out only once it is decoded.
+// The frame holders Image1 to Image18: each owns its decoded picture of one
+// density (see picture_format.h) for as long as the holders live. All
+// eighteen are decoded once, into one block allocated once, and the images
+// wrap that block without a copy, with the density as their device pixel
+// ratio. Decoding runs on threads of the holders' own, so that it overlaps
+// the start of the window; a picture is handed out only once it is decoded.
 class FrameHolders {
  public:
   // Starts decoding and returns at once. The files must stay in memory
   // until every picture is decoded (the built-in ones always are).
-  explicit FrameHolders(const PictureFiles& files);
-  static FrameHolders Builtin();
+  explicit FrameHolders(const PictureFiles& files, int density = SingleDensity);
+  static FrameHolders Builtin(int density = SingleDensity);
   FrameHolders(const FrameHolders&) = delete;
   FrameHolders& operator=(const FrameHolders&) = delete;
   FrameHolders(FrameHolders&&) noexcept;
@@ -36,13 +38,18 @@ class FrameHolders {
   const QImage& Image(int number) const;
   // All eighteen, holder Image1 first, once all are decoded; throws as Image.
   std::span<const QImage, engine::FrameCount> Images() const;
+  int Density() const;
+  // Whether every picture has been decoded (or has failed to), so that
+  // Image and Images return without waiting.
+  bool Done() const;
 
  private:
   struct Decoding;
   std::unique_ptr<Decoding> decoding_;
 };
 
-// The built-in files of holders Image1 to Image18, in that order.
-PictureFiles BuiltinPictureFiles();
+// The built-in files of holders Image1 to Image18 at the given density, in
+// that order.
+PictureFiles BuiltinPictureFiles(int density = SingleDensity);
 
 }  // namespace zav::frames

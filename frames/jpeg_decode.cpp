@@ -27,9 +27,11 @@ JpegDecoder::JpegDecoder() : handle_(tjInitDecompress()) {
 
 JpegDecoder::~JpegDecoder() { tjDestroy(handle_); }
 
-void JpegDecoder::Decode(std::span<const unsigned char> file,
-                         std::span<unsigned char> pixels) {
-  if (pixels.size() < PictureBytes) {
+void JpegDecoder::Decode(std::span<const unsigned char> file, std::span<unsigned char> pixels,
+                         int density) {
+  const int wantedWidth = PictureWidthAt(density);
+  const int wantedHeight = PictureHeightAt(density);
+  if (pixels.size() < PictureBytesAt(density)) {
     throw engine::InvalidPicture("pixel buffer too small");
   }
   // TurboJPEG takes a non-const pointer but only reads the file.
@@ -43,15 +45,15 @@ void JpegDecoder::Decode(std::span<const unsigned char> file,
                           &colorspace) != 0) {
     Fail();
   }
-  if (width != PictureWidth || height != PictureHeight) {
+  if (width != wantedWidth || height != wantedHeight) {
     throw engine::InvalidPicture("size " + std::to_string(width) + " x " +
                                  std::to_string(height) + ", not " +
-                                 std::to_string(PictureWidth) + " x " +
-                                 std::to_string(PictureHeight));
+                                 std::to_string(wantedWidth) + " x " +
+                                 std::to_string(wantedHeight));
   }
   // BGRA fills the fourth byte with 0xff, which Format_RGB32 requires.
-  if (tjDecompress2(handle_, data, size, pixels.data(), PictureWidth,
-                    static_cast<int>(PictureStride), PictureHeight, TJPF_BGRA,
+  if (tjDecompress2(handle_, data, size, pixels.data(), wantedWidth,
+                    static_cast<int>(PictureStrideAt(density)), wantedHeight, TJPF_BGRA,
                     TJFLAG_STOPONWARNING) != 0) {
     Fail();
   }

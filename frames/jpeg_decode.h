@@ -6,11 +6,12 @@
 
 namespace zav::frames {
 
-// Decodes one JPEG file held in memory into the picture format's pixels,
-// PictureStride bytes a row, at `pixels`. Reuses one decoder for many
-// pictures. A picture that is damaged, truncated or of another size throws
-// RunTimeError (invalid picture) and leaves `pixels` in an unspecified
-// state, never written beyond PictureBytes.
+// Decodes one JPEG file held in memory into the picture format's pixels at
+// `pixels`, of a picture of the given density: PictureStrideAt(density)
+// bytes a row. Reuses one decoder for many pictures. A picture that is
+// damaged, truncated or of another size throws RunTimeError (invalid
+// picture) and leaves `pixels` in an unspecified state, never written
+// beyond PictureBytesAt(density).
 class JpegDecoder {
  public:
   // Throws RunTimeError (out of memory) when TurboJPEG cannot make a decoder.
@@ -19,7 +20,8 @@ class JpegDecoder {
   JpegDecoder(const JpegDecoder&) = delete;
   JpegDecoder& operator=(const JpegDecoder&) = delete;
 
-  void Decode(std::span<const unsigned char> file, std::span<unsigned char> pixels);
+  void Decode(std::span<const unsigned char> file, std::span<unsigned char> pixels,
+              int density = SingleDensity);
 
  private:
   [[noreturn]] void Fail();

@@ -12,4 +12,20 @@ inline constexpr int PictureBytesPerPixel = 4;
 inline constexpr std::size_t PictureStride = std::size_t{PictureWidth} * PictureBytesPerPixel;
 inline constexpr std::size_t PictureBytes = PictureStride * PictureHeight;
 
+// The frames come in two sets: as drawn for 96 dpi (density 1) and drawn
+// at twice that density (2), for screens that Qt scales by more than 1. A
+// picture of density d has d times the pixels across and down, and as a
+// QImage carries d as its device pixel ratio, so that it covers the same
+// 1000 x 370 logical pixels.
+inline constexpr int SingleDensity = 1;
+inline constexpr int DoubleDensity = 2;
+constexpr int PictureWidthAt(int density) { return PictureWidth * density; }
+constexpr int PictureHeightAt(int density) { return PictureHeight * density; }
+constexpr std::size_t PictureStrideAt(int density) {
+  return PictureStride * static_cast<std::size_t>(density);
+}
+constexpr std::size_t PictureBytesAt(int density) {
+  return PictureBytes * static_cast<std::size_t>(density) * static_cast<std::size_t>(density);
+}
+
 }  // namespace zav::frames

@@ -26,8 +26,11 @@ QImage FilledPicture(QSize size, QImage::Format format, const QColor& colour) {
   return picture;
 }
 
-QImage BlankFrame() {
-  return FilledPicture(QSize(PictureWidth, PictureHeight), QImage::Format_RGB32, Black);
+QImage BlankFrame(int density) {
+  QImage frame = FilledPicture(QSize(PictureWidthAt(density), PictureHeightAt(density)),
+                               QImage::Format_RGB32, Black);
+  frame.setDevicePixelRatio(density);
+  return frame;
 }
 
 }  // namespace zav::frames::drawing

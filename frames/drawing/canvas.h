@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "frames/picture_format.h"
+
 class QPainter;
 
 namespace zav::frames::drawing {
@@ -20,7 +22,9 @@ QImage PaintOnto(QImage picture, const std::function<void(QPainter&)>& paint);
 // A picture of the given size and format filled with one colour.
 QImage FilledPicture(QSize size, QImage::Format format, const QColor& colour);
 
-// The black 1000 x 370 RGB32 picture that every frame is painted onto.
-QImage BlankFrame();
+// The black RGB32 picture that every frame is painted onto: 1000 x 370 at
+// density 1, twice that across and down at density 2, where its device
+// pixel ratio makes painters take the same 1000 x 370 coordinates.
+QImage BlankFrame(int density = SingleDensity);
 
 }  // namespace zav::frames::drawing

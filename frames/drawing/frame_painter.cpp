@@ -8,8 +8,8 @@
 
 namespace zav::frames::drawing {
 
-QImage DrawFrame(int k) {
-  return PaintOnto(BlankFrame(), [k](QPainter& painter) {
+QImage DrawFrame(int k, int density) {
+  return PaintOnto(BlankFrame(density), [k](QPainter& painter) {
     PaintCounterweights(painter, k);
     PaintStillParts(painter);
     PaintFlaps(painter, k);

@@ -2,10 +2,13 @@
 
 #include <QImage>
 
+#include "frames/picture_format.h"
+
 namespace zav::frames::drawing {
 
 // Draws frame k (0..17), the crank turned 20 * k degrees after outer dead
-// centre, as a 1000 x 370 RGB32 picture, parts painted back to front.
-QImage DrawFrame(int k);
+// centre, as an RGB32 picture of the given density (see BlankFrame), parts
+// painted back to front.
+QImage DrawFrame(int k, int density = SingleDensity);
 
 }  // namespace zav::frames::drawing

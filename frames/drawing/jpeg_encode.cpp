@@ -1,5 +1,6 @@
 #include "frames/drawing/jpeg_encode.h"
 
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 // jpeglib.h needs FILE and size_t declared before it, jerror.h jpeglib.h.
@@ -97,31 +98,33 @@ Compressor::Compressor() : file(FirstOutputSize) {
   destination.term_destination = EndOutput;
 }
 
-void SetFileForm(jpeg_compress_struct& info, const QImage& rgb) {
+void SetFileForm(jpeg_compress_struct& info, const QImage& rgb, int quality) {
   info.image_width = static_cast<JDIMENSION>(rgb.width());
   info.image_height = static_cast<JDIMENSION>(rgb.height());
   info.input_components = 3;
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, JpegQuality, TRUE);
+  jpeg_set_quality(&info, quality, TRUE);
   info.write_JFIF_header = TRUE;
   info.JFIF_major_version = 1;
   info.JFIF_minor_version = 1;
   info.density_unit = 1;  // dots per inch
-  info.X_density = JpegDensityDpi;
-  info.Y_density = JpegDensityDpi;
+  const auto dpi =
+      static_cast<UINT16>(std::lround(JpegDensityDpi * rgb.devicePixelRatio()));
+  info.X_density = dpi;
+  info.Y_density = dpi;
 }
 
 // Every libjpeg call that can fail, behind the setjmp its errors come back
 // to. Nothing on the way holds an object with a destructor, so the longjmp
 // skips none. False when libjpeg gave up, with its message in c.message.
-bool Compress(Compressor& c, const QImage& rgb) {
+bool Compress(Compressor& c, const QImage& rgb, int quality) {
   if (setjmp(c.escape) != 0) {
     return false;
   }
   jpeg_create_compress(&c.info);
   c.info.dest = &c.destination;
-  SetFileForm(c.info, rgb);
+  SetFileForm(c.info, rgb, quality);
   jpeg_start_compress(&c.info, TRUE);
   while (c.info.next_scanline < c.info.image_height) {
     JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(c.info.next_scanline)));
@@ -133,10 +136,10 @@ bool Compress(Compressor& c, const QImage& rgb) {
 
 }  // namespace
 
-std::vector<unsigned char> EncodeJpeg(const QImage& picture) {
+std::vector<unsigned char> EncodeJpeg(const QImage& picture, int quality) {
   const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
   Compressor c;
-  if (!Compress(c, rgb)) {
+  if (!Compress(c, rgb, quality)) {
     throw std::runtime_error(std::string("JPEG coding failed: ") + c.message);
   }
   return std::move(c.file);

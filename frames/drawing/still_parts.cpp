@@ -10,7 +10,11 @@
 namespace zav::frames::drawing {
 namespace {
 
-void PaintPipes(QPainter& painter) { painter.drawImage(QPointF(0.0, 0.0), PipeLayer()); }
+// The layer of the density painted on: its pixels are shaded one by one.
+void PaintPipes(QPainter& painter) {
+  const auto density = static_cast<int>(painter.device()->devicePixelRatio());
+  painter.drawImage(QPointF(0.0, 0.0), PipeLayer(density));
+}
 
 void PaintFittings(QPainter& painter) {
   const PixelCentres centres(painter);

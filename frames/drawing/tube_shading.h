@@ -28,8 +28,10 @@ inline constexpr TubeLook LoopPipeLook{
     QColor(205, 213, 212), 2.5, QColor(49, 63, 63), QColor(199, 213, 213),
     QColor(), 0.0, 0.0};
 
-// The colour of a pipe of the given look at a spot; its alpha is the part
-// of the pixel the pipe covers (0 outside, 255 well inside).
-QColor TubeColour(const TubeLook& look, const PipeSpot& spot);
+// The colour of a pipe of the given look at a spot, for a pixel `size`
+// picture pixels wide centred there; its alpha is the part of that pixel
+// the pipe covers (0 outside, 255 well inside), and lines within the pipe
+// blend into their neighbours over the pixel's width too.
+QColor TubeColour(const TubeLook& look, const PipeSpot& spot, double size = 1.0);
 
 }  // namespace zav::frames::drawing
