@@ -1,0 +1,440 @@
+#!/usr/bin/python3
+"""Helpers that mutter.sh and kwin.sh use to watch zav on a headless compositor.
+
+  probe.py mutter-cast
+      Opens a screen cast of mutter's primary monitor through
+      org.gnome.Mutter.ScreenCast, prints "node N" (the PipeWire node) and
+      keeps the cast open until its standard input closes or SIGTERM comes.
+
+  probe.py start --source SRC [--env K=V ...] [--log FILE] [--hold S]
+                 [--shot PNG] [--dump DIR] PROGRAM
+      Starts PROGRAM, finds the first screen image that shows the engine
+      picture, waits until HOLD seconds (default 2) after the start, reads the
+      process's peak resident memory (VmHWM) and which OpenGL libraries are
+      mapped, saves a screenshot to PNG if asked, stops the program and
+      prints one JSON line. DIR gets every frame looked at, for checking. SRC is "pipewire:NODE" (a continuous
+      PipeWire stream, each frame looked at as it arrives) or "kwin" (KWin's
+      ScreenShot2 D-Bus interface, polled as fast as it answers).
+
+  probe.py kwin-shot FILE
+      Saves one PNG of KWin's whole workspace through ScreenShot2.
+
+  probe.py has-picture FILE
+      Exits 0 when the PNG FILE shows the engine picture.
+
+  probe.py table MODE=FILE ...
+      Prints the result table from the JSON lines that "start" printed into
+      each FILE, one row a MODE: medians over the starts.
+
+The engine picture is recognised by its colours: the light green of the
+cylinder block and the orange of the connecting rods cover some 35,000 and
+14,000 of its 370,000 pixels, and a plain desktop has neither. A compositor
+may fade or zoom a new window in; the first frame that differs enough from
+the screen before the start is when the window first shows, and the first
+with the picture's own colours at full strength is when it shows whole
+(WHOLE_SCREEN, MIDDLE_BAND).
+"""
+
+import json
+import os
+import signal
+import subprocess
+import sys
+import time
+
+import numpy
+
+GREEN = (168, 208, 106)
+ORANGE = (230, 150, 70)
+WHITE = (255, 255, 255)
+TOLERANCE = 28
+# What a whole screen (1280 x 1024) shows once the window is there: the
+# picture's own colours in these numbers of pixels at least, and this many
+# pixels changed from the screen before the start (nothing else on these
+# screens moves, so any such change is the window, whole or in part).
+WHOLE_SCREEN = {"colours": ((GREEN, 20000), (ORANGE, 5000)), "changed": 10000}
+# The same for a band of the screen 1280 x 32 pixels across its middle, which
+# a window that the compositor centres covers: there the cylinder block, the
+# pistons and the crank case cross it whichever frame is on.
+BAND = (0, 496, 1280, 32)
+MIDDLE_BAND = {"colours": ((GREEN, 2000), (WHITE, 3000)), "changed": 2000}
+
+OPENGL_LIBRARIES = ("libGL.so", "libGLX", "libEGL", "libOpenGL", "libGLdispatch",
+                    "libLLVM", "libgallium", "_dri.so", "libglapi")
+# Qt Gui itself links GLVND's dispatch libraries (libEGL.so.1, libGLX.so.0,
+# libOpenGL.so.0), so they are always there; OpenGL is in use once one of
+# these, Mesa's driver or LLVM, is loaded.
+OPENGL_DRIVERS = ("_mesa", "_dri.so", "libgallium", "libLLVM", "libglapi")
+
+
+# Counting every other pixel of every other row keeps a frame's check to a
+# few milliseconds, so that frames are looked at as they come.
+STEP = 2
+
+
+def colour_count(rgb, colour):
+    sample = rgb[::STEP, ::STEP].astype(numpy.int16)
+    diff = numpy.abs(sample - numpy.array(colour, numpy.int16))
+    return int(numpy.count_nonzero(diff.max(axis=2) <= TOLERANCE)) * STEP * STEP
+
+
+def shows_picture(rgb, look=None):
+    look = look or WHOLE_SCREEN
+    return all(colour_count(rgb, colour) >= least for colour, least in look["colours"])
+
+
+def changed_pixels(rgb, before):
+    diff = numpy.abs(rgb[::STEP, ::STEP].astype(numpy.int16)
+                     - before[::STEP, ::STEP].astype(numpy.int16))
+    return int(numpy.count_nonzero(diff.max(axis=2) > 24)) * STEP * STEP
+
+
+def read_png(path):
+    import gi
+    gi.require_version("GdkPixbuf", "2.0")
+    from gi.repository import GdkPixbuf
+    pixbuf = GdkPixbuf.Pixbuf.new_from_file(path)
+    channels = pixbuf.get_n_channels()
+    data = numpy.frombuffer(pixbuf.get_pixels(), numpy.uint8)
+    rows = data[: pixbuf.get_rowstride() * pixbuf.get_height()].reshape(
+        pixbuf.get_height(), pixbuf.get_rowstride())
+    return rows[:, : pixbuf.get_width() * channels].reshape(
+        pixbuf.get_height(), pixbuf.get_width(), channels)[:, :, :3]
+
+
+def write_png(rgb, path):
+    import gi
+    gi.require_version("GdkPixbuf", "2.0")
+    from gi.repository import GdkPixbuf, GLib
+    rgb = numpy.ascontiguousarray(rgb[:, :, :3])
+    height, width, _ = rgb.shape
+    pixbuf = GdkPixbuf.Pixbuf.new_from_bytes(
+        GLib.Bytes.new(rgb.tobytes()), GdkPixbuf.Colorspace.RGB, False, 8,
+        width, height, width * 3)
+    pixbuf.savev(path, "png", [], [])
+
+
+# ---------------------------------------------------------------- mutter cast
+
+def mutter_cast():
+    import dbus
+    import dbus.mainloop.glib
+    from gi.repository import GLib
+
+    dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
+    bus = dbus.SessionBus()
+    service = "org.gnome.Mutter.ScreenCast"
+    cast = dbus.Interface(bus.get_object(service, "/org/gnome/Mutter/ScreenCast"),
+                          service)
+    session_path = cast.CreateSession(dbus.Dictionary({}, signature="sv"))
+    session = dbus.Interface(bus.get_object(service, session_path),
+                             service + ".Session")
+    stream_path = session.RecordMonitor(
+        "", dbus.Dictionary({"cursor-mode": dbus.UInt32(0)}, signature="sv"))
+    loop = GLib.MainLoop()
+
+    def stream_added(node):
+        print("node %d" % node, flush=True)
+
+    bus.add_signal_receiver(stream_added, "PipeWireStreamAdded",
+                            service + ".Stream", service, stream_path)
+    session.Start()
+
+    def stdin_closed(*_):
+        loop.quit()
+        return False
+
+    GLib.io_add_watch(sys.stdin.fileno(), GLib.IO_IN | GLib.IO_HUP, stdin_closed)
+    GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGTERM, stdin_closed)
+    loop.run()
+    try:
+        session.Stop()
+    except dbus.DBusException:
+        pass
+
+
+# ---------------------------------------------------------------- frame sources
+
+class PipeWireFrames:
+    """A live PipeWire stream: yields (arrival time, RGB array) per frame."""
+
+    def __init__(self, node):
+        import gi
+        gi.require_version("Gst", "1.0")
+        from gi.repository import Gst
+        Gst.init(None)
+        self.Gst = Gst
+        self.pipeline = Gst.parse_launch(
+            # BGRx is what mutter sends: the conversion passes it through.
+            "pipewiresrc path=%d always-copy=true ! videoconvert ! "
+            "video/x-raw,format=BGRx ! appsink name=sink sync=false "
+            "max-buffers=4 drop=false emit-signals=false" % node)
+        self.sink = self.pipeline.get_by_name("sink")
+        self.pipeline.set_state(Gst.State.PLAYING)
+
+    def next(self, timeout):
+        sample = self.sink.emit("try-pull-sample", int(timeout * 1e9))
+        if sample is None:
+            return None
+        arrived = time.monotonic()
+        structure = sample.get_caps().get_structure(0)
+        width = structure.get_value("width")
+        height = structure.get_value("height")
+        buffer = sample.get_buffer()
+        data = numpy.frombuffer(buffer.extract_dup(0, buffer.get_size()), numpy.uint8)
+        stride = len(data) // height
+        bgrx = data.reshape(height, stride)[:, : width * 4].reshape(height, width, 4)
+        return arrived, bgrx[:, :, 2::-1]
+
+    def close(self):
+        self.pipeline.set_state(self.Gst.State.NULL)
+
+
+class KWinShots:
+    """KWin's ScreenShot2 interface, asked for the whole workspace or for
+    one area each time. With llvmpipe KWin gives the whole 1280 x 1024
+    workspace in some 140 ms and a 1280 x 32 band in some 15 ms."""
+
+    def __init__(self, area=None):
+        self.area = area
+        import dbus
+        self.dbus = dbus
+        bus = dbus.SessionBus()
+        self.shot = dbus.Interface(bus.get_object("org.kde.KWin", "/org/kde/KWin/ScreenShot2"),
+                                   "org.kde.KWin.ScreenShot2")
+
+    def grab(self, area=None):
+        read_end, write_end = os.pipe()
+        options = self.dbus.Dictionary({"native-resolution": True}, signature="sv")
+        try:
+            if area:
+                meta = self.shot.CaptureArea(*area, options, self.dbus.types.UnixFd(write_end))
+            else:
+                meta = self.shot.CaptureWorkspace(options, self.dbus.types.UnixFd(write_end))
+        finally:
+            os.close(write_end)
+        chunks = []
+        with os.fdopen(read_end, "rb") as stream:
+            while True:
+                chunk = stream.read(1 << 20)
+                if not chunk:
+                    break
+                chunks.append(chunk)
+        data = numpy.frombuffer(b"".join(chunks), numpy.uint8)
+        width, height, stride = int(meta["width"]), int(meta["height"]), int(meta["stride"])
+        image = data[: stride * height].reshape(height, stride)[:, : width * 4]
+        image = image.reshape(height, width, 4)
+        # QImage::Format_ARGB32 / RGB32 (little-endian BGRA in memory) or RGBA8888.
+        if int(meta.get("format", 5)) in (4, 5, 6):
+            return image[:, :, 2::-1]
+        return image[:, :, :3]
+
+    def next(self, timeout):
+        image = self.grab(self.area)
+        return time.monotonic(), image
+
+    def close(self):
+        pass
+
+
+# ---------------------------------------------------------------- one start
+
+def opengl_mapped(pid):
+    found = set()
+    with open("/proc/%d/maps" % pid) as maps:
+        for line in maps:
+            path = line.split()[-1] if len(line.split()) >= 6 else ""
+            name = os.path.basename(path)
+            for library in OPENGL_LIBRARIES:
+                if library in name:
+                    found.add(name)
+    return sorted(found)
+
+
+def peak_rss_kib(pid):
+    with open("/proc/%d/status" % pid) as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return None
+
+
+def start(args):
+    import argparse
+    parser = argparse.ArgumentParser(prog="probe.py start")
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--env", action="append", default=[])
+    parser.add_argument("--log", default=os.devnull)
+    parser.add_argument("--hold", type=float, default=2.0)
+    parser.add_argument("--shot")
+    parser.add_argument("--dump", help="save every frame looked at here, for checking")
+    parser.add_argument("program", nargs=argparse.REMAINDER)
+    options = parser.parse_args(args)
+    env = dict(os.environ)
+    env.update(item.partition("=")[::2] for item in options.env)
+
+    if options.source.startswith("pipewire:"):
+        frames = PipeWireFrames(int(options.source.split(":", 1)[1]))
+        look = WHOLE_SCREEN
+        # Mutter sends one frame when the stream starts, then one each time
+        # it paints the screen.
+        before = frames.next(3.0)
+    elif options.source == "kwin":
+        # Polled: the band, as often as KWin answers.
+        frames = KWinShots(BAND)
+        look = MIDDLE_BAND
+        before = frames.next(1.0)
+    else:
+        raise SystemExit("unknown source %r" % options.source)
+    if before is None:
+        raise SystemExit("no frame came before the start")
+    if shows_picture(before[1], look):
+        raise SystemExit("the engine picture is on screen before the start")
+
+    result = {"shows_ms": None, "whole_ms": None, "frames_seen": 0}
+    dump = []
+    with open(options.log, "ab") as log_file:
+        started = time.monotonic()
+        process = subprocess.Popen(options.program, env=env, stdout=log_file, stderr=log_file)
+        while time.monotonic() - started < 10.0 and process.poll() is None:
+            frame = frames.next(0.5)
+            if frame is None:
+                continue
+            result["frames_seen"] += 1
+            at = round((frame[0] - started) * 1000.0, 1)
+            if options.dump:
+                dump.append((at, frame[1].copy()))
+            if (result["shows_ms"] is None
+                    and changed_pixels(frame[1], before[1]) >= look["changed"]):
+                result["shows_ms"] = at
+            if shows_picture(frame[1], look):
+                result["whole_ms"] = at
+                if result["shows_ms"] is None:
+                    result["shows_ms"] = at
+                break
+        frames.close()
+        for at, rgb in dump:
+            write_png(rgb, os.path.join(options.dump, "%07.1f.png" % at))
+        remaining = started + options.hold - time.monotonic()
+        if remaining > 0:
+            time.sleep(remaining)
+        if process.poll() is None:
+            result["peak_rss_kib"] = peak_rss_kib(process.pid)
+            result["opengl"] = opengl_mapped(process.pid)
+            if options.shot:
+                result["shot"] = options.shot
+                result["shot_ok"] = take_shot(options.source, options.shot)
+            process.terminate()
+            process.wait(5)
+        else:
+            result["exited"] = process.returncode
+    print(json.dumps(result), flush=True)
+
+
+def take_shot(source, path):
+    if source.startswith("pipewire:"):
+        node = source.split(":", 1)[1]
+        # A still screen sends no frames: the pipeline's first frame comes
+        # when mutter paints next, which the running engine makes soon.
+        command = ["gst-launch-1.0", "-q", "pipewiresrc", "path=" + node, "num-buffers=1",
+                   "!", "videoconvert", "!", "pngenc", "!", "filesink", "location=" + path]
+        done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              timeout=20, check=False)
+        return done.returncode == 0 and os.path.getsize(path) > 0
+    write_png(KWinShots().grab(), path)
+    return True
+
+
+def median(values):
+    values = sorted(v for v in values if v is not None)
+    if not values:
+        return None
+    middle = len(values) // 2
+    return values[middle] if len(values) % 2 else (values[middle - 1] + values[middle]) / 2
+
+
+def table(pairs):
+    header = ("mode", "starts", "window shows ms", "picture whole ms",
+              "peak RSS MiB", "OpenGL loaded", "screenshot")
+    # Each figure is the median over the starts.
+    rows = [header]
+    notes = []
+    for pair in pairs:
+        mode, _, path = pair.partition("=")
+        runs = []
+        with open(path) as lines:
+            for line in lines:
+                line = line.strip()
+                if line.startswith("{"):
+                    runs.append(json.loads(line))
+        shows = median(r.get("shows_ms") for r in runs)
+        whole = median(r.get("whole_ms") for r in runs)
+        rss = median(r.get("peak_rss_kib") for r in runs)
+        libraries = sorted({name for r in runs for name in r.get("opengl", [])})
+        loaded = [any(driver in name for name in r["opengl"] for driver in OPENGL_DRIVERS)
+                  for r in runs if "opengl" in r]
+        drivers = [name for name in libraries
+                   if any(driver in name for driver in OPENGL_DRIVERS)]
+        if not loaded:
+            opengl = "?"
+        elif all(loaded):
+            opengl = "yes (%s)" % ", ".join(
+                label for label, part in (("Mesa", "_dri.so"), ("Mesa", "libgallium"),
+                                          ("LLVM", "libLLVM"))
+                if any(part in name for name in drivers))
+            opengl = opengl.replace("Mesa, Mesa", "Mesa")
+        elif any(loaded):
+            opengl = "%d of %d starts" % (sum(loaded), len(loaded))
+        else:
+            opengl = "no"
+        shots = [r for r in runs if r.get("shot")]
+        if not shots:
+            shot = "-"
+        elif shots[0].get("shot_ok"):
+            shot = shots[0]["shot"]
+        else:
+            shot = "failed"
+        missed = sum(1 for r in runs if r.get("whole_ms") is None)
+        rows.append((mode, "%d" % len(runs),
+                     "-" if shows is None else "%.0f" % shows,
+                     "-" if whole is None else "%.0f" % whole,
+                     "-" if rss is None else "%.1f" % (rss / 1024.0),
+                     opengl, shot))
+        notes.append("%s: shows %s ms; whole %s ms; peak RSS %s MiB%s" % (
+            mode,
+            " ".join("-" if r.get("shows_ms") is None else "%.0f" % r["shows_ms"] for r in runs),
+            " ".join("-" if r.get("whole_ms") is None else "%.0f" % r["whole_ms"] for r in runs),
+            " ".join("-" if r.get("peak_rss_kib") is None else "%.1f" % (r["peak_rss_kib"] / 1024.0)
+                     for r in runs),
+            "; %d start(s) never showed the picture" % missed if missed else ""))
+        if libraries:
+            notes.append("%s: mapped %s" % (mode, " ".join(libraries)))
+    notes.append("OpenGL loaded: Mesa's driver or LLVM mapped; the GLVND dispatch libraries "
+                 "(libEGL.so.1, libGLX.so.0, libOpenGL.so.0) come with Qt Gui and do not count")
+    widths = [max(len(row[i]) for row in rows) for i in range(len(header))]
+    for row in rows:
+        print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
+    for note in notes:
+        print("  " + note)
+
+
+def main():
+    if len(sys.argv) < 2:
+        raise SystemExit(__doc__)
+    command = sys.argv[1]
+    if command == "mutter-cast":
+        mutter_cast()
+    elif command == "start":
+        start(sys.argv[2:])
+    elif command == "kwin-shot":
+        write_png(KWinShots().grab(), sys.argv[2])
+    elif command == "table":
+        table(sys.argv[2:])
+    elif command == "has-picture":
+        sys.exit(0 if shows_picture(read_png(sys.argv[2])) else 1)
+    else:
+        raise SystemExit(__doc__)
+
+
+if __name__ == "__main__":
+    main()
