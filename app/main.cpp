@@ -1,7 +1,7 @@
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdlib>
-#include <utility>
 
 #include "app/accessible_interfaces.h"
 #include "app/display_check.h"
@@ -9,11 +9,9 @@
 #include "app/wayland_decorations.h"
 #include "app/zav_window.h"
 #include "frames/frame_holders.h"
+#include "frames/picture_format.h"
 
 int main(int /*argc*/, char** argv) {
-  // The pictures decode while Qt starts and the window opens; loading the
-  // frame table waits for each as it takes it.
-  zav::frames::FrameHolders holders = zav::frames::FrameHolders::Builtin();
   zav::app::GuardDisplayConnection();
   zav::app::ChooseCaptionBar();
   // Lets the desktop match the window to the installed desktop entry and icon.
@@ -27,7 +25,12 @@ int main(int /*argc*/, char** argv) {
   zav::app::InstallAccessibleInterfaces();
   int status = EXIT_FAILURE;
   zav::app::ReportingRunTimeErrors(nullptr, [&] {
-    zav::app::ZAV window(std::move(holders));
+    // The set the screen needs, known once Qt has reached it, decodes while
+    // the window opens; loading the frame table waits for each picture as
+    // it takes it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    zav::app::ZAV window(zav::frames::FrameHolders::Builtin(
+        zav::frames::DensityFor(screen != nullptr ? screen->devicePixelRatio() : 1.0)));
     window.ShowCentred();
     status = QApplication::exec();
   });

@@ -71,14 +71,15 @@ void PictureArea::SetChangingPart(const QRect& part) { changingPart_ = part; }
 
 void PictureArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect pictureRect(contentsRect().topLeft(), picture_.size());
+  // In logical pixels: a picture of twice the density covers the same.
+  const QRect pictureRect(contentsRect().topLeft(), picture_.deviceIndependentSize().toSize());
   for (const QRect& uncovered : event->region() - pictureRect) {
     painter.fillRect(uncovered, palette().window());
   }
   drawFrame(&painter);
   if (!picture_.isNull()) {
-    // On a screen scaled above 96 dpi the picture is enlarged; smoothly,
-    // not in blocks. At scale 1 it is copied pixel for pixel either way.
+    // Pixel for pixel where the picture's density is the screen's (1 or 2);
+    // elsewhere reduced or enlarged smoothly, not in blocks.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(pictureRect.topLeft(), picture_);
   }

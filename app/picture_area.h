@@ -19,8 +19,9 @@ class PictureInput {
 };
 
 // Picture1: the area of the window layout, with its sunken edge, that shows
-// the given picture unscaled at its inner corner and reports the operator's
-// input. It keeps a shared reference to the picture; nothing is copied.
+// the given picture unscaled at its inner corner (a picture of twice the
+// density in the same logical pixels) and reports the operator's input. It
+// keeps a shared reference to the picture; nothing is copied.
 class PictureArea : public QFrame {
  public:
   PictureArea(QWidget* parent, PictureInput& input);
@@ -28,8 +29,9 @@ class PictureArea : public QFrame {
   // Showing the picture already shown (the same image, not an equal copy)
   // repaints nothing.
   void SetPicture(const QImage& picture);
-  // Where successive pictures may differ, in picture pixels: once set, a new
-  // picture repaints only that part. Until then the whole picture is.
+  // Where successive pictures may differ, in the pictures' logical pixels:
+  // once set, a new picture repaints only that part. Until then, or when it
+  // is set to a null rectangle, the whole picture is.
   void SetChangingPart(const QRect& part);
 
  protected:

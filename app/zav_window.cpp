@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "app/accessibility_bus.h"
 #include "app/run_time_error_report.h"
@@ -22,6 +23,7 @@
 #include "controls/pointer_position.h"
 #include "engine/loop_pass.h"
 #include "frames/changing_part.h"
+#include "frames/picture_format.h"
 
 namespace zav::app {
 
@@ -151,8 +153,34 @@ void ZAV::DoubleClicked() {
 }
 
 void ZAV::ShowFrame(int index) {
+  FollowScreenDensity();
   frames::ShowFrame(frames_, index, *this);
   announcer_.PassShown(state_, *picture1_);
+}
+
+void ZAV::FollowScreenDensity() {
+  if (nextHolders_) {
+    if (nextHolders_->Done()) {
+      ChangeToNextSet();
+    }
+    return;
+  }
+  const int wanted = frames::DensityFor(devicePixelRatioF());
+  if (wanted != holders_.Density()) {
+    nextHolders_.emplace(frames::FrameHolders::Builtin(wanted));
+  }
+}
+
+void ZAV::ChangeToNextSet() {
+  // The table and the picture area share the pictures of the set in use:
+  // they take the new ones before the old set's memory is given back.
+  const frames::FrameHolders previous = std::exchange(holders_, std::move(*nextHolders_));
+  nextHolders_.reset();
+  frames::RefillFrames(frames_, holders_);
+  // The whole picture changes density: the next frame is painted whole.
+  picture1_->SetChangingPart({});
+  frames::ShowFrame(frames_, state_.FramePos, *this);
+  picture1_->SetChangingPart(frames::ChangingPart(holders_.Images()));
 }
 
 void ZAV::ShowPicture(const QImage& picture) { picture1_->SetPicture(picture); }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 #include "app/motion_announcer.h"
 #include "app/picture_area.h"
@@ -27,7 +28,10 @@ class ZAV : public QWidget,
             public controls::WindowEnd {
  public:
   // The holders may still be decoding: the window shows meanwhile, and
-  // loading the frame table waits for each picture as it takes it.
+  // loading the frame table waits for each picture as it takes it. They
+  // hold the set of the density its screen needs (frames::DensityFor);
+  // should the window come to a screen of another density, the other set
+  // is decoded meanwhile and takes over once it is all there.
   explicit ZAV(frames::FrameHolders holders);
 
   // Shows the window with its frame centred on its screen, or within reach
@@ -73,12 +77,19 @@ class ZAV : public QWidget,
 
  private:
   frames::FrameHolders holders_;
+  // The set of the other density while it is being decoded.
+  std::optional<frames::FrameHolders> nextHolders_;
   frames::FrameTable frames_;
   engine::MotionState state_;
   PictureArea* picture1_;
   MotionAnnouncer announcer_;
   // Starts Form_Activate from the event loop once; later calls do nothing.
   void StartOnce();
+  // Called before each frame: starts decoding the set of another density
+  // when the window's screen needs it, and puts it in place of the one in
+  // use once it is decoded, without waiting for it.
+  void FollowScreenDensity();
+  void ChangeToNextSet();
 
   bool activated_ = false;
   bool started_ = false;

@@ -24,13 +24,9 @@ QRect RowDifference(const QImage& a, const QImage& b, int row) {
   return {first, row, last - first + 1, 1};
 }
 
-}  // namespace
-
-QRect ChangingPart(std::span<const QImage> pictures) {
+// The pixels in which any picture differs from the first.
+QRect PixelsThatChange(std::span<const QImage> pictures) {
   QRect part;
-  if (pictures.empty()) {
-    return part;
-  }
   const QImage& first = pictures.front();
   for (const QImage& picture : pictures.subspan(1)) {
     if (picture.size() != first.size() || picture.format() != first.format() ||
@@ -43,6 +39,25 @@ QRect ChangingPart(std::span<const QImage> pictures) {
     }
   }
   return part;
+}
+
+// The logical pixels of a picture of `density` that hold the given ones.
+QRect Logical(const QRect& pixels, int density) {
+  if (pixels.isNull() || density <= 1) {
+    return pixels;
+  }
+  return {QPoint(pixels.left() / density, pixels.top() / density),
+          QPoint(pixels.right() / density, pixels.bottom() / density)};
+}
+
+}  // namespace
+
+QRect ChangingPart(std::span<const QImage> pictures) {
+  if (pictures.empty()) {
+    return {};
+  }
+  const auto density = static_cast<int>(pictures.front().devicePixelRatio());
+  return Logical(PixelsThatChange(pictures), density);
 }
 
 }  // namespace zav::frames

@@ -1,5 +1,7 @@
 #include "frames/frame_table.h"
 
+#include <algorithm>
+
 #include "engine/run_time_error.h"
 
 namespace zav::frames {
@@ -11,6 +13,11 @@ void LoadFrames(FrameTable& Frames, const FrameHolders& holders, FrameDisplay& d
     Frames[static_cast<std::size_t>(k)] = holders.Image(k + 1);
     display.PumpEvents();
   }
+}
+
+void RefillFrames(FrameTable& Frames, const FrameHolders& holders) {
+  const auto pictures = holders.Images();
+  std::copy(pictures.begin(), pictures.end(), Frames.begin());
 }
 
 void ShowFrame(const FrameTable& Frames, int index, FrameDisplay& display) {

@@ -18,6 +18,11 @@ using FrameTable = std::array<QImage, engine::FrameCount>;
 // event-pump pass after each: seventeen passes in all.
 void LoadFrames(FrameTable& Frames, const FrameHolders& holders, FrameDisplay& display);
 
+// Sets every entry at once to the pictures of `holders`, without showing
+// or waiting: for holders whose pictures are all decoded (Done), when the
+// screen's density changes and the other set takes over.
+void RefillFrames(FrameTable& Frames, const FrameHolders& holders);
+
 // Shows Frames(index). An index outside 0..17 throws RunTimeError
 // (subscript out of range) and shows nothing.
 void ShowFrame(const FrameTable& Frames, int index, FrameDisplay& display);

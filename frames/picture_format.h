@@ -28,4 +28,12 @@ constexpr std::size_t PictureBytesAt(int density) {
   return PictureBytes * static_cast<std::size_t>(density) * static_cast<std::size_t>(density);
 }
 
+// The density of the set a screen of the given device pixel ratio needs:
+// the 96-dpi set at a ratio of 1 or less (shown pixel for pixel at 1), the
+// set at twice the density above (pixel for pixel at 2, reduced smoothly
+// between 1 and 2, enlarged smoothly above 2).
+constexpr int DensityFor(double devicePixelRatio) {
+  return devicePixelRatio > 1.0 ? DoubleDensity : SingleDensity;
+}
+
 }  // namespace zav::frames

@@ -4,95 +4,93 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
+#include "frames/picture_format.h"
 #include "tests/support/wait_until.h"
 
 namespace zav::e2e {
 namespace {
 
-// Where the picture starts in the client area: the 2-pixel edge, doubled.
-const QPoint PictureOrigin{4, 4};
-const QSize EnlargedPicture{2000, 740};
+// Where the picture starts in the client area: the 2-pixel edge, scaled.
+const QPoint OriginAtTwice{4, 4};
+const QPoint OriginAtOneAndAHalf{3, 3};
 
-// Mean difference per channel between a 2x2-averaged enlargement and a frame.
-double DifferenceFromHalved(const QImage& large, QPoint origin, const QImage& frame) {
-  double sum = 0;
-  for (int y = 0; y < frame.height(); y += 7) {
-    for (int x = 0; x < frame.width(); x += 7) {
-      int r = 0;
-      int g = 0;
-      for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
-        const QRgb p = large.pixel(origin + 2 * QPoint(x, y) + d);
-        r += qRed(p);
-        g += qGreen(p);
+// Whether the picture at `origin` in `shown` equals `frame` pixel for
+// pixel, but in `hole`.
+bool ShowsExactly(const QImage& shown, QPoint origin, const QImage& frame, const QRect& hole) {
+  if (shown.width() < origin.x() + frame.width() || shown.height() < origin.y() + frame.height()) {
+    return false;
+  }
+  for (int y = 0; y < frame.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(origin.y() + y));
+    const auto* drawn = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+    for (int x = 0; x < frame.width(); ++x) {
+      if (row[origin.x() + x] != drawn[x] && !hole.contains(origin + QPoint(x, y))) {
+        return false;
       }
-      sum += std::abs(r / 4 - qRed(frame.pixel(x, y))) + std::abs(g / 4 - qGreen(frame.pixel(x, y)));
     }
   }
-  const int samples = (frame.height() / 7 + 1) * (frame.width() / 7 + 1);
-  return sum / (2.0 * samples);
+  return true;
 }
 
-// Whether `shown` is the client area with `frame` enlarged in it: the 2x2
-// averages of its picture match the frame's pixels.
-bool ShowsEnlarged(const QImage& shown, int frame) {
-  return shown.width() >= PictureOrigin.x() + EnlargedPicture.width() &&
-         shown.height() >= PictureOrigin.y() + EnlargedPicture.height() &&
-         DifferenceFromHalved(shown, PictureOrigin, WindowProbe::Frames().Image(frame + 1)) < 4.0;
-}
-
-// A frame drawn afresh, enlarged smoothly to twice its size.
-QImage EnlargedFrame(int frame) {
-  QImage enlarged(EnlargedPicture, QImage::Format_RGB32);
-  enlarged.setDevicePixelRatio(2);
-  QPainter painter(&enlarged);
+// `frame` drawn smoothly into `size` device pixels, as Qt paints a picture
+// of another density.
+QImage Resampled(const QImage& frame, QSize size) {
+  QImage resampled(size, QImage::Format_RGB32);
+  QPainter painter(&resampled);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(QPoint(0, 0), WindowProbe::Frames().Image(frame + 1));
+  painter.drawImage(QRect(QPoint(0, 0), size), frame);
   painter.end();
-  enlarged.setDevicePixelRatio(1);
-  return enlarged;
+  return resampled;
+}
+
+// Mean difference per channel between the picture at `origin` in `shown`
+// and `expected`, every third pixel.
+double MeanDifference(const QImage& shown, QPoint origin, const QImage& expected) {
+  double sum = 0;
+  int samples = 0;
+  for (int y = 0; y < expected.height(); y += 3) {
+    for (int x = 0; x < expected.width(); x += 3) {
+      const QRgb a = shown.pixel(origin + QPoint(x, y));
+      const QRgb b = expected.pixel(x, y);
+      sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+             std::abs(qBlue(a) - qBlue(b));
+      ++samples;
+    }
+  }
+  return sum / (3.0 * samples);
 }
 
 }  // namespace
 
-int NearestEnlargedFrame(const QImage& shown) {
-  int frame = 0;
-  double closest = DifferenceFromHalved(shown, PictureOrigin, WindowProbe::Frames().Image(1));
-  for (int k = 1; k < 18; ++k) {
-    const double difference =
-        DifferenceFromHalved(shown, PictureOrigin, WindowProbe::Frames().Image(k + 1));
-    if (difference < closest) {
-      closest = difference;
-      frame = k;
+const frames::FrameHolders& DoubleDensityFrames() {
+  static const frames::FrameHolders holders = frames::FrameHolders::Builtin(frames::DoubleDensity);
+  return holders;
+}
+
+int FrameShownAtTwice(const WindowProbe& probe, const QImage& shown) {
+  const QRect hole = probe.PointerImageArea();
+  for (int k = 0; k < 18; ++k) {
+    if (ShowsExactly(shown, OriginAtTwice, DoubleDensityFrames().Image(k + 1), hole)) {
+      return k;
     }
   }
-  return frame;
+  return -1;
 }
 
 bool WaitForTheLoop(const WindowProbe& probe) {
-  return WaitUntil([&] {
-    const QImage shown = probe.GrabClient();
-    const int frame = NearestEnlargedFrame(shown);
-    return frame > 0 && ShowsEnlarged(shown, frame);
-  }, 10s);
+  return WaitUntil([&] { return FrameShownAtTwice(probe, probe.GrabClient()) > 0; }, 10s);
 }
 
-void ExpectSmoothEnlargement(const WindowProbe& probe) {
+void ExpectSharpPicture(const WindowProbe& probe) {
   QImage shown;
   ASSERT_TRUE(WaitUntil([&] {
     shown = probe.GrabClient();
-    return ShowsEnlarged(shown, NearestEnlargedFrame(shown));
-  }, 10s));
-  // Smooth, not in blocks: enlarged pixel by pixel, every 2x2 block would be
-  // of one colour.
-  int blended = 0;
-  for (int y = 4; y < 744; y += 2) {
-    for (int x = 4; x < 2004; x += 2) {
-      blended += shown.pixel(x, y) != shown.pixel(x + 1, y + 1) ? 1 : 0;
-    }
-  }
-  EXPECT_GT(blended, 2000);
+    return FrameShownAtTwice(probe, shown) >= 0;
+  }, 10s)) << "no frame at twice the density shows pixel for pixel";
   // The 2-pixel edge becomes 4 crisp device pixels: two of each colour.
   for (int y = 8; y < 740; ++y) {
     ASSERT_EQ(shown.pixel(0, y), shown.pixel(1, y)) << "row " << y;
@@ -112,17 +110,28 @@ void ExpectNoTraceOfTheFrameBefore(const WindowProbe& probe) {
   probe.Type("period");  // holds the run, one frame on
   shown = probe.WaitForSteadyPicture();
   ASSERT_FALSE(shown.isNull()) << "the run was not held";
-  const int frame = NearestEnlargedFrame(shown);
-  const QImage picture =
-      shown.copy(QRect(PictureOrigin, EnlargedPicture)).convertToFormat(QImage::Format_RGB32);
-  const QImage expected = EnlargedFrame(frame);
-  int stale = 0;
-  for (int y = 0; y < expected.height(); ++y) {
-    for (int x = 0; x < expected.width(); ++x) {
-      stale += picture.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+  EXPECT_GE(FrameShownAtTwice(probe, shown), 0) << "a trace of another frame is left";
+}
+
+void ExpectReducedFromTwiceTheDensity(const WindowProbe& probe) {
+  probe.Type("period");  // holds the run, one frame on
+  const QImage shown = probe.WaitForSteadyPicture();
+  ASSERT_FALSE(shown.isNull()) << "the run was not held";
+  const QSize size(frames::PictureWidth * 3 / 2, frames::PictureHeight * 3 / 2);
+  double nearest = std::numeric_limits<double>::max();
+  int frame = -1;
+  for (int k = 0; k < 18; ++k) {
+    const double difference = MeanDifference(
+        shown, OriginAtOneAndAHalf, Resampled(DoubleDensityFrames().Image(k + 1), size));
+    if (difference < nearest) {
+      nearest = difference;
+      frame = k;
     }
   }
-  EXPECT_EQ(stale, 0) << "frame " << frame;
+  const double fromSingle = MeanDifference(shown, OriginAtOneAndAHalf,
+                                           Resampled(WindowProbe::Frames().Image(frame + 1), size));
+  EXPECT_LT(nearest, 1.0) << "frame " << frame;
+  EXPECT_LT(nearest, fromSingle / 2) << "frame " << frame;
 }
 
 }  // namespace zav::e2e

@@ -54,18 +54,26 @@ TEST_F(WindowWithoutManager, OpensCentredWithCaptionAndShowsAFramePixelForPixel)
   EXPECT_LE((client.topLeft() - CentredClient()).manhattanLength(), 1);
 }
 
-TEST_F(WindowWithoutManager, AtTwiceTheScaleKeepsItsLayoutAndEnlargesThePictureSmoothly) {
+TEST_F(WindowWithoutManager, AtTwiceTheScaleKeepsItsLayoutAndShowsThePictureAtTwiceTheDensity) {
   probe.Start({"QT_SCALE_FACTOR=2"}, false);
   const QRect client = probe.ClientGeometry();
   ASSERT_EQ(client.size(), QSize(2008, 746));
   EXPECT_LE((client.topLeft() - CentredClient({2008, 746})).manhattanLength(), 1);
-  ExpectSmoothEnlargement(probe);
+  ExpectSharpPicture(probe);
 }
 
 TEST_F(WindowWithoutManager, AtTwiceTheScaleANewFrameLeavesNoTraceOfTheOneBefore) {
   probe.Start({"QT_SCALE_FACTOR=2"}, false);
   ASSERT_EQ(probe.ClientGeometry().size(), QSize(2008, 746));
   ExpectNoTraceOfTheFrameBefore(probe);
+}
+
+// Between 1 and 2 the picture at twice the density is reduced, not the
+// 96-dpi one enlarged; as the screen reports it, by Xft.dpi too.
+TEST_F(WindowWithoutManager, AtOneAndAHalfTimesTheScaleReducesThePictureAtTwiceTheDensity) {
+  probe.Start({"QT_SCALE_FACTOR=1.5"}, false);
+  ASSERT_EQ(probe.ClientGeometry().size(), QSize(1506, 560));
+  ExpectReducedFromTwiceTheDensity(probe);
 }
 
 TEST_F(WindowWithoutManager, TakesNoCommandLine) {

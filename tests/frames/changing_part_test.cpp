@@ -54,6 +54,27 @@ TEST_P(ChangingParts, IsTheSmallestRectangleHoldingEveryDifference) {
 INSTANTIATE_TEST_SUITE_P(Pictures, ChangingParts, testing::ValuesIn(PartCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Pictures of twice the density cover the same logical pixels with four
+// pixels each: the part is the logical pixels that hold the differences.
+TEST(ChangingPart, AtTwiceTheDensityIsInLogicalPixels) {
+  const auto doubled = [](const std::vector<QPoint>& red) {
+    QImage picture = Picture(red);
+    picture.setDevicePixelRatio(2);
+    return picture;
+  };
+  const std::vector<std::pair<std::vector<QPoint>, QRect>> cases = {
+      {{{5, 3}}, QRect(2, 1, 1, 1)},
+      {{{4, 2}, {5, 3}}, QRect(2, 1, 1, 1)},
+      {{{3, 2}, {4, 2}}, QRect(1, 1, 2, 1)},
+      {{{0, 0}, {7, 5}}, QRect(QPoint(0, 0), QPoint(3, 2))},
+  };
+  for (const auto& [red, part] : cases) {
+    const std::vector<QImage> pictures = {doubled({}), doubled(red)};
+    EXPECT_EQ(ChangingPart(pictures), part) << "first red pixel " << red.front().x() << ","
+                                            << red.front().y();
+  }
+}
+
 TEST(ChangingPart, APictureOfAnotherSizeOrFormatDiffersEverywhere) {
   const std::vector<std::pair<const char*, QImage>> others = {
       {"larger", QImage(QSize(9, 6), QImage::Format_RGB32)},

@@ -135,12 +135,12 @@ class AtTwiceTheScale : public testing::Test {
   std::unique_ptr<WaylandWindowProbe> probeOwner;
 };
 
-TEST_F(AtTwiceTheScale, KeepsItsLayoutAndEnlargesThePictureSmoothly) {
+TEST_F(AtTwiceTheScale, KeepsItsLayoutAndShowsThePictureAtTwiceTheDensity) {
   WaylandWindowProbe& probe = *probeOwner;
   probe.Start({}, false);
   EXPECT_EQ(probe.ClientGeometry().size(), QSize(1004, 373));
   EXPECT_EQ(probe.GrabClient().size(), QSize(2008, 746));
-  ExpectSmoothEnlargement(probe);
+  ExpectSharpPicture(probe);
 }
 
 TEST_F(AtTwiceTheScale, ANewFrameLeavesNoTraceOfTheOneBefore) {
@@ -163,12 +163,13 @@ TEST_F(AtTwiceTheScale, PointerPositionsAreLogicalPixels) {
   probe.MoveTo(500, 110);  // the first move in hand mode holds the run
   const QImage held = probe.WaitForSteadyPicture();
   ASSERT_FALSE(held.isNull());
-  const int frame = NearestEnlargedFrame(held);
+  const int frame = FrameShownAtTwice(probe, held);
+  ASSERT_GE(frame, 0);
   probe.MoveTo(1, 200);
-  EXPECT_EQ(NearestEnlargedFrame(probe.WaitForSteadyPicture()), frame)
+  EXPECT_EQ(FrameShownAtTwice(probe, probe.WaitForSteadyPicture()), frame)
       << "a move over the edge was reported";
   probe.MoveTo(1000, 300);
-  EXPECT_EQ(NearestEnlargedFrame(probe.WaitForSteadyPicture()), Ahead(frame, 1))
+  EXPECT_EQ(FrameShownAtTwice(probe, probe.WaitForSteadyPicture()), Ahead(frame, 1))
       << "a move down near the right edge did not step";
 }
 
