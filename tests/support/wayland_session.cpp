@@ -108,11 +108,12 @@ std::vector<std::string> WaylandSession::QtClientEnvironment() const {
   return environment;
 }
 
-QImage WaylandSession::Grab(QRect area) const {
+QImage WaylandSession::Grab(QRect area, int scale) const {
   const std::string region = std::to_string(area.x()) + "," + std::to_string(area.y()) + " " +
                              std::to_string(area.width()) + "x" + std::to_string(area.height());
+  const std::string factor = std::to_string(scale > 0 ? scale : scale_);
   // PPM on stdout: no file, and no compression to wait for.
-  ChildProcess grim({"grim", "-g", region, "-t", "ppm", "-"}, ClientEnvironment());
+  ChildProcess grim({"grim", "-s", factor, "-g", region, "-t", "ppm", "-"}, ClientEnvironment());
   if (grim.WaitExit(10s) != 0) {
     return {};
   }

@@ -37,8 +37,9 @@ class WaylandSession {
   QJsonDocument Query(const std::string& type) const;
 
   // What the output shows in `area` of the layout, through grim: device
-  // pixels, a null image if grim fails.
-  QImage Grab(QRect area) const;
+  // pixels of the given scale (by default the one SetOutput gave last; grim
+  // would take the largest of all outputs), a null image if grim fails.
+  QImage Grab(QRect area, int scale = 0) const;
 
   // Gives the output this mode in device pixels and this scale: the
   // layout is then mode / scale logical pixels.

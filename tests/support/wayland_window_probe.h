@@ -25,6 +25,9 @@ class WaylandWindowProbe : public WindowProbe {
   // A sway command on the program's window, as "kill" or "move to
   // workspace 2".
   void CommandWindow(const std::string& command) const;
+  // Where the client area is now, for a window that has moved since it
+  // first showed a frame (ClientGeometry keeps that first place).
+  QRect ClientGeometryNow() const { return LookUpClientGeometry(); }
 
   QImage GrabClient() const override;
   bool WindowShown() const override;

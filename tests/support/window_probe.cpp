@@ -72,13 +72,13 @@ QRect WindowProbe::ClientGeometry() const {
   return clientGeometry_;
 }
 
-int WindowProbe::FrameShown() const {
-  const QImage client = GrabClient();
+int WindowProbe::FrameShown() const { return FrameIn(GrabClient(), PointerImageArea()); }
+
+int WindowProbe::FrameIn(const QImage& client, const QRect& hole) {
   if (client.width() < app::InnerLeft + frames::PictureWidth ||
       client.height() < app::InnerTop + frames::PictureHeight) {
     return -1;
   }
-  const QRect hole = PointerImageArea();
   for (int number = 1; number <= 18; ++number) {
     if (ShowsFrame(client, Frames().Image(number), hole)) {
       return number - 1;

@@ -55,6 +55,8 @@ class WindowProbe {
   // Which frame (0..17) the client's pixels (2, 2) to (1001, 371) equal
   // exactly, but for the pointer's image; -1 for none.
   int FrameShown() const;
+  // The same of a grab of the client area, but for `hole`.
+  static int FrameIn(const QImage& client, const QRect& hole);
   // Waits for a frame different from `frame` and returns it (-1 on timeout).
   int WaitForChange(int frame, std::chrono::milliseconds timeout = 5s) const;
   // Waits until the same frame has stayed for `calm`; returns it.

@@ -173,5 +173,49 @@ TEST_F(AtTwiceTheScale, PointerPositionsAreLogicalPixels) {
       << "a move down near the right edge did not step";
 }
 
+// Two outputs side by side, of scale 1 and 2. Moved onto the other one, the
+// window takes the set of that density, decoded meanwhile, and gives the
+// memory of the set before back when it comes home.
+class TwoDensities : public testing::Test {
+ protected:
+  void SetUp() override {
+    Session().Command("create_output");
+    Session().Command("output " + std::string(Single) + " pos 0 0");
+    Session().Command("output " + std::string(Doubled) + " mode 2560x1442 scale 2 pos 1280 0");
+  }
+  void TearDown() override { Session().Command("output " + std::string(Doubled) + " disable"); }
+
+  // What the client area shows where it is now, in device pixels of the
+  // output it is on.
+  QImage GrabClientNow(const WaylandWindowProbe& probe, int scale) const {
+    return Session().Grab(probe.ClientGeometryNow(), scale);
+  }
+
+  static constexpr const char* Single = "HEADLESS-1";
+  static constexpr const char* Doubled = "HEADLESS-2";
+};
+
+TEST_F(TwoDensities, AWindowMovedToAnotherDensityShowsItsSetAndGivesTheOtherBack) {
+  WaylandWindowProbe probe(Session());
+  // sway opens it on the output it focuses, which may be either.
+  probe.Start({}, false);
+  probe.CommandWindow("move container to output " + std::string(Single));
+  ASSERT_TRUE(WaitUntil([&] { return WindowProbe::FrameIn(GrabClientNow(probe, 1), {}) > 0; }, 10s))
+      << "no 96-dpi frame on the output of scale 1";
+  const long singleKb = StatusFieldKb(probe.Program().Pid(), "VmRSS");
+  probe.CommandWindow("move container to output " + std::string(Doubled));
+  EXPECT_TRUE(
+      WaitUntil([&] { return FrameShownAtTwice(probe, GrabClientNow(probe, 2)) >= 0; }, 10s))
+      << "no frame at twice the density on the output of scale 2";
+  const long doubleKb = StatusFieldKb(probe.Program().Pid(), "VmRSS");
+  EXPECT_GT(doubleKb, singleKb + 60 * 1024) << "the set at twice the density was not decoded";
+  probe.CommandWindow("move container to output " + std::string(Single));
+  EXPECT_TRUE(WaitUntil([&] { return WindowProbe::FrameIn(GrabClientNow(probe, 1), {}) >= 0; }, 10s))
+      << "no 96-dpi frame back on the output of scale 1";
+  EXPECT_TRUE(WaitUntil([&] {
+    return StatusFieldKb(probe.Program().Pid(), "VmRSS") < doubleKb - 60 * 1024;
+  }, 10s)) << "the set at twice the density was not given back";
+}
+
 }  // namespace
 }  // namespace zav::e2e
