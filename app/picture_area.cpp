@@ -78,9 +78,11 @@ void PictureArea::paintEvent(QPaintEvent* event) {
   }
   drawFrame(&painter);
   if (!picture_.isNull()) {
-    // Pixel for pixel where the picture's density is the screen's (1 or 2);
-    // elsewhere reduced or enlarged smoothly, not in blocks.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Pixel for pixel where the picture's density is the screen's (1 or 2),
+    // which Qt then copies without sampling; elsewhere reduced or enlarged
+    // smoothly, not in blocks.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          picture_.devicePixelRatio() != devicePixelRatioF());
     painter.drawImage(pictureRect.topLeft(), picture_);
   }
 }

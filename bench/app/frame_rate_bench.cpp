@@ -5,6 +5,7 @@
 // Also reports the paints per frame, which should be one.
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -19,6 +20,7 @@
 #include "engine/loop_pass.h"
 #include "frames/changing_part.h"
 #include "frames/frame_table.h"
+#include "frames/picture_format.h"
 
 namespace {
 
@@ -64,7 +66,9 @@ class Viewer : public zav::engine::LoopDriver, public zav::frames::FrameDisplay 
   NoInput input;
   QWidget window;
   zav::app::PictureArea area;
-  zav::frames::FrameHolders holders = zav::frames::FrameHolders::Builtin();
+  // The set the screen needs, as the program takes it.
+  zav::frames::FrameHolders holders = zav::frames::FrameHolders::Builtin(
+      zav::frames::DensityFor(QGuiApplication::primaryScreen()->devicePixelRatio()));
   zav::frames::FrameTable table;
   PaintCounter counter;
   zav::engine::MotionState motion;
@@ -87,6 +91,7 @@ void BM_FramesWithNoPause(benchmark::State& state) {
                                                       benchmark::Counter::kIsRate);
   state.counters["paints_per_frame"] =
       static_cast<double>(viewer.counter.paints) / static_cast<double>(passes);
+  state.counters["density"] = viewer.holders.Density();
 }
 BENCHMARK(BM_FramesWithNoPause)->Arg(1)->Arg(0)->UseRealTime()->MinTime(2.0);
 

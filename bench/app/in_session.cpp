@@ -1,8 +1,9 @@
 // Runs a command in a private window-system session of its own and passes
 // on its output and exit status: the window benchmarks measured on X11 and
-// on Wayland alike.
+// on Wayland alike, at scale 1 or, with "@2", at twice the scale (Qt's
+// scale factor on X11, the output's scale on Wayland).
 //
-//   in_session x11|wayland COMMAND [ARGUMENTS...]
+//   in_session x11|wayland|x11@2|wayland@2 COMMAND [ARGUMENTS...]
 
 #include <cstdio>
 #include <cstring>
@@ -28,18 +29,25 @@ int Run(const std::vector<std::string>& command, const std::vector<std::string>&
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || (std::strcmp(argv[1], "x11") != 0 && std::strcmp(argv[1], "wayland") != 0)) {
-    std::fprintf(stderr, "usage: in_session x11|wayland COMMAND [ARGUMENTS...]\n");
+  const std::string session = argc >= 3 ? argv[1] : "";
+  const bool x11 = session == "x11" || session == "x11@2";
+  const bool twice = session.ends_with("@2");
+  if (!x11 && session != "wayland" && session != "wayland@2") {
+    std::fprintf(stderr, "usage: in_session x11|wayland|x11@2|wayland@2 COMMAND [ARGUMENTS...]\n");
     return 2;
   }
   const std::vector<std::string> command(argv + 2, argv + argc);
-  if (std::strcmp(argv[1], "x11") == 0) {
-    const zav::e2e::XServer server;
+  if (x11) {
+    const zav::e2e::XServer server(twice ? QSize(2560, 2048) : QSize(1280, 1024));
     std::vector<std::string> environment = server.QtClientEnvironment();
     environment.emplace_back("WAYLAND_DISPLAY=");
+    environment.emplace_back(twice ? "QT_SCALE_FACTOR=2" : "QT_SCALE_FACTOR=");
     return Run(command, environment);
   }
-  const zav::e2e::WaylandSession compositor;
+  zav::e2e::WaylandSession compositor;
+  if (twice) {
+    compositor.SetOutput({2560, 1442}, 2);
+  }
   std::vector<std::string> environment = compositor.QtClientEnvironment();
   environment.emplace_back("DISPLAY=");
   return Run(command, environment);
