@@ -77,6 +77,10 @@ void ZAV::StartOnce() {
     return;
   }
   started_ = true;
+  // The first frame the loading shows is in place before Qt paints the
+  // exposed window for the first time: the picture is the window's first
+  // content, with no empty area painted before it.
+  ReportingRunTimeErrors(this, [this] { picture1_->SetPicture(holders_.Image(1)); });
   // Qt gives the focus only once the activation has been handled, and
   // paints an exposed window only once its exposure has, so the
   // never-returning activation handler starts from a timer. Not from a

@@ -1,6 +1,10 @@
 // The real program on a private X server: the window, its place and
 // caption, its scale, and a window manager's close request.
 
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,6 +78,26 @@ TEST_F(WindowWithoutManager, AtOneAndAHalfTimesTheScaleReducesThePictureAtTwiceT
   probe.Start({"QT_SCALE_FACTOR=1.5"}, false);
   ASSERT_EQ(probe.ClientGeometry().size(), QSize(1506, 560));
   ExpectReducedFromTwiceTheDensity(probe);
+}
+
+// The first thing the window shows is the picture: no empty picture area
+// is painted before it. Watched from the start, before the window maps.
+TEST(FirstContent, IsThePictureWithNothingEmptyBeforeIt) {
+  const QRect client(CentredClient(), QSize(app::ClientWidth, app::ClientHeight));
+  const auto grab = [&] {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, client.x(), client.y(), client.width(), client.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage before = grab();
+  ChildProcess program({ProgramUnderTest()}, Server().QtClientEnvironment());
+  QImage first;
+  ASSERT_TRUE(WaitUntil([&] {
+    first = grab();
+    return first != before;
+  }, 20s)) << "the window never showed";
+  EXPECT_GE(WindowProbe::FrameIn(first, {}), 0) << "something else showed before the picture";
 }
 
 TEST_F(WindowWithoutManager, TakesNoCommandLine) {
