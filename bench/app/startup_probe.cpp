@@ -7,15 +7,27 @@
 // output's own clock.
 //
 //   startup_probe [runs]
+//
+// Beside two peer viewers, feh showing one frame and gifview animating the
+// eighteen as a GIF (bench/app/install-peers.sh installs them): the time
+// from exec to the window mapped and to the picture on screen, and the
+// peak memory of each, in interleaved rounds on X11 (with `openbox`, also
+// under openbox), and of the program alone on Wayland (see
+// startup/peer_comparison.h):
+//
+//   startup_probe peers [rounds] [openbox]
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "bench/app/startup/peer_comparison.h"
 #include "bench/app/startup/probe_sessions.h"
 #include "bench/app/startup/start_figures.h"
 #include "tests/support/process_status.h"
@@ -52,10 +64,24 @@ bool Probe(const Session& session, int runs) {
   return true;
 }
 
+int Count(int argc, char** argv, int index, int otherwise) {
+  return argc > index ? std::max(1, std::atoi(argv[index])) : otherwise;
+}
+
+int ComparePeers(int argc, char** argv) {
+  // Only for the GIF reader's plugin: the viewers draw, not the probe.
+  const QCoreApplication application(argc, argv);
+  const bool openbox = argc > 3 && std::string_view(argv[3]) == "openbox";
+  return zav::bench::ComparePeers(Count(argc, argv, 2, 10), openbox) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+  if (argc > 1 && std::string_view(argv[1]) == "peers") {
+    return ComparePeers(argc, argv);
+  }
+  const int runs = Count(argc, argv, 1, 15);
   zav::e2e::XServer server;
   setenv("DISPLAY", server.Display().c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
