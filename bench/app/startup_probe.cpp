@@ -16,6 +16,12 @@
 // startup/peer_comparison.h):
 //
 //   startup_probe peers [rounds] [openbox]
+//
+// Where the program's own start goes on X11, step by step from outside
+// (strace), with a private session bus, an address where none listens and
+// none set (see startup/start_breakdown.h):
+//
+//   startup_probe breakdown [starts]
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -29,6 +35,7 @@
 
 #include "bench/app/startup/peer_comparison.h"
 #include "bench/app/startup/probe_sessions.h"
+#include "bench/app/startup/start_breakdown.h"
 #include "bench/app/startup/start_figures.h"
 #include "tests/support/process_status.h"
 #include "tests/support/program_under_test.h"
@@ -80,6 +87,10 @@ int ComparePeers(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "peers") {
     return ComparePeers(argc, argv);
+  }
+  if (argc > 1 && std::string_view(argv[1]) == "breakdown") {
+    const QCoreApplication application(argc, argv);
+    return zav::bench::BreakDownStart(Count(argc, argv, 2, 5)) ? 0 : 1;
   }
   const int runs = Count(argc, argv, 1, 15);
   zav::e2e::XServer server;

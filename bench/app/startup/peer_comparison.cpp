@@ -12,8 +12,8 @@
 #include "bench/app/startup/probe_sessions.h"
 #include "bench/app/startup/start_figures.h"
 #include "bench/app/startup/viewers.h"
+#include "bench/app/startup/x11_start.h"
 #include "bench/app/startup/x_screen_watch.h"
-#include "frames/picture_format.h"
 #include "tests/support/process_status.h"
 #include "tests/support/program_under_test.h"
 #include "tests/support/wayland_session.h"
@@ -23,67 +23,12 @@ namespace zav::bench {
 namespace {
 
 using namespace std::chrono_literals;
-using Milliseconds = std::chrono::duration<double, std::milli>;
-
-// How long a viewer runs after its picture shows before its peak memory
-// is read: as long as the program's own probe waits.
-constexpr auto SettleTime = 1500ms;
 
 struct Figures {
   std::vector<double> mappedMs;
   std::vector<double> pictureMs;
   std::vector<double> peakMb;
 };
-
-struct Start {
-  double mappedMs;
-  double pictureMs;
-  double peakMb;
-};
-
-double Since(Clock::time_point start, Clock::time_point then) {
-  return Milliseconds(then - start).count();
-}
-
-// When the viewer's picture first shows in `client`, polled every
-// millisecond; nothing within 20 s.
-std::optional<Clock::time_point> PictureShown(const XScreenWatch& screen, xcb_window_t client,
-                                              const Viewer& viewer, Clock::time_point start) {
-  while (Clock::now() - start < 20s) {
-    if (const std::optional<QPoint> origin = screen.Origin(client)) {
-      const std::vector<std::uint8_t> row =
-          screen.Grab({*origin + viewer.rowInWindow, QSize(frames::PictureWidth, 1)});
-      if (row.size() >= frames::PictureStride && viewer.showsPicture(row.data())) {
-        return Clock::now();
-      }
-    }
-    std::this_thread::sleep_for(1ms);
-  }
-  return std::nullopt;
-}
-
-std::optional<Start> StartOnX11(XScreenWatch& screen, const Viewer& viewer,
-                                const std::vector<std::string>& environment) {
-  const Clock::time_point start = Clock::now();
-  e2e::ChildProcess program(viewer.command, environment);
-  const std::optional<XScreenWatch::Map> map = screen.FirstMapSince(start, 20s);
-  const xcb_window_t client = map ? screen.ClientOf(map->window) : 0;
-  const std::optional<Clock::time_point> shown =
-      map ? PictureShown(screen, client, viewer, start) : std::nullopt;
-  if (!shown) {
-    std::fprintf(stderr, "%s: %s: %s\n", viewer.name.c_str(),
-                 map ? "no picture" : "no window", program.Output().c_str());
-    return std::nullopt;
-  }
-  std::this_thread::sleep_for(SettleTime);
-  const double peakMb = static_cast<double>(e2e::StatusFieldKb(program.Pid(), "VmHWM")) / 1024.0;
-  program.Kill();
-  // The next start looks for a new window: this one goes first.
-  while (screen.Exists(map->window) && Clock::now() - start < 30s) {
-    std::this_thread::sleep_for(1ms);
-  }
-  return Start{Since(start, map->time), Since(start, *shown), peakMb};
-}
 
 // One warm-up round, then `rounds` rounds of each viewer in turn.
 std::optional<std::map<std::string, Figures>> RoundRobin(
@@ -92,7 +37,7 @@ std::optional<std::map<std::string, Figures>> RoundRobin(
   std::map<std::string, Figures> figures;
   for (int round = 0; round <= rounds; ++round) {
     for (const Viewer& viewer : viewers) {
-      const std::optional<Start> start = StartOnX11(screen, viewer, environment);
+      const std::optional<X11Start> start = StartOnX11(screen, viewer, environment);
       if (!start) {
         return std::nullopt;
       }
