@@ -1,5 +1,7 @@
 #include "bench/app/startup/x11_conversation.h"
 
+#include <algorithm>
+
 namespace zav::bench {
 namespace {
 
@@ -28,13 +30,19 @@ std::size_t RequestLength(const std::vector<std::uint8_t>& bytes) {
   return bytes.size() < 8 ? 0 : std::size_t{Card32(&bytes[4])} * 4;
 }
 
-// Where a request or an event names its window.
-std::uint32_t WindowOfRequest(std::uint8_t opcode, const std::uint8_t* request) {
-  return Card32(request + (opcode == x11::CopyArea ? 8 : 4));
-}
-
-std::uint32_t WindowOfEvent(std::uint8_t code, const std::uint8_t* event) {
-  return Card32(event + (code == x11::MapNotify ? 8 : 4));
+// Where the requests and events the breakdown reads name their window
+// (CopyArea: its destination); 0 for others.
+std::size_t WindowPlace(const X11Message& m) {
+  if (m.kind == X11Message::Kind::Request) {
+    const bool shm = m.extension == "MIT-SHM" && m.minor == x11::ShmPutImage;
+    const bool core = m.extension.empty() && (m.code == x11::CreateWindow ||
+                                              m.code == x11::MapWindow || m.code == x11::PutImage);
+    return m.code == x11::CopyArea && m.extension.empty() ? 8 : (shm || core ? 4 : 0);
+  }
+  if (m.kind == X11Message::Kind::Event) {
+    return m.code == x11::MapNotify ? 8 : (m.code == x11::Expose || m.code == x11::FocusIn ? 4 : 0);
+  }
+  return 0;
 }
 
 X11Message Message(X11Message::Kind kind, double seconds, std::uint8_t code) {
@@ -72,12 +80,25 @@ void X11Conversation::TakeRequests(double seconds) {
   }
   for (std::size_t length = RequestLength(written_); length != 0 && written_.size() >= length;
        length = RequestLength(written_)) {
-    messages_.push_back(Request(written_.data(), seconds));
+    if (Card16(&written_[2]) != 0) {
+      messages_.push_back(Request(written_.data(), length, seconds));
+    } else {
+      // A big request's fields follow its 32-bit length: read it as if
+      // it had the usual 16-bit one. The fields read lie in its first 32
+      // bytes; an image's pixels need no copy.
+      constexpr std::size_t Fields = 32;
+      std::vector<std::uint8_t> usual(written_.begin(), written_.begin() + 4);
+      usual.insert(usual.end(), written_.begin() + 8,
+                   written_.begin() + static_cast<std::ptrdiff_t>(std::min(length, Fields + 8)));
+      usual.resize(Fields);
+      messages_.push_back(Request(usual.data(), usual.size(), seconds));
+    }
     written_.erase(written_.begin(), written_.begin() + static_cast<std::ptrdiff_t>(length));
   }
 }
 
-X11Message X11Conversation::Request(const std::uint8_t* request, double seconds) {
+X11Message X11Conversation::Request(const std::uint8_t* request, std::size_t length,
+                                    double seconds) {
   ++sequence_;
   const std::uint8_t opcode = request[0];
   X11Message message = Message(X11Message::Kind::Request, seconds, opcode);
@@ -85,12 +106,14 @@ X11Message X11Conversation::Request(const std::uint8_t* request, double seconds)
     message.extension = extension->second;
     message.minor = request[1];
   }
-  message.window = WindowOfRequest(opcode, request);
-  if (opcode == x11::CreateWindow) {
+  if (const std::size_t at = WindowPlace(message); at != 0 && length >= at + 4) {
+    message.window = Card32(request + at);
+  }
+  if (opcode == x11::CreateWindow && length >= 20) {
     message.width = Card16(request + 16);
     message.height = Card16(request + 18);
   }
-  if (opcode == x11::QueryExtension) {
+  if (opcode == x11::QueryExtension && length >= 8 + std::size_t{Card16(request + 4)}) {
     extensionQueries_[sequence_] =
         std::string(reinterpret_cast<const char*>(request + 8), Card16(request + 4));
   }
@@ -131,7 +154,9 @@ X11Message X11Conversation::FromServer(const std::uint8_t* packet, double second
   // Sent events carry the top bit.
   const std::uint8_t code = packet[0] & 0x7fU;
   X11Message event = Message(X11Message::Kind::Event, seconds, code);
-  event.window = WindowOfEvent(code, packet);
+  if (const std::size_t at = WindowPlace(event); at != 0) {
+    event.window = Card32(packet + at);
+  }
   return event;
 }
 

@@ -35,7 +35,7 @@ class X11Conversation {
  private:
   void TakeRequests(double seconds);
   void TakeReplies(double seconds);
-  X11Message Request(const std::uint8_t* request, double seconds);
+  X11Message Request(const std::uint8_t* request, std::size_t length, double seconds);
   X11Message FromServer(const std::uint8_t* packet, double seconds);
 
   std::vector<std::uint8_t> written_;
