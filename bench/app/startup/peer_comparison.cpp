@@ -75,7 +75,8 @@ void PrintHeader(int rounds) {
               "zav, feh and gifview in turn.\n",
               rounds);
   std::printf("Each figure: median (min-max), then the median over feh's in the same session.\n");
-  std::printf("D-Bus session bus for all: %s\n\n", bus != nullptr ? bus : "none set");
+  std::printf("D-Bus session bus for all: %s; load average at the end: %.2f\n\n",
+              bus != nullptr ? bus : "none set", LoadAverage());
   std::printf("%-12s %-8s %-30s %-30s %-30s\n", "session", "program", "exec to window mapped, ms",
               "exec to picture on screen, ms", "peak resident memory, MB");
 }

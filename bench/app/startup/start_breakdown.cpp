@@ -190,6 +190,10 @@ const std::vector<std::pair<Phase, const char*>> PhaseNames{
     {Phase::MainRunning, "main running (decoding threads start)"},
     {Phase::PlatformPlugin, "Qt's xcb platform plugin opened"},
     {Phase::XConnected, "X server connected"},
+    {Phase::InputMethods, "input method plugins sought (QGuiApplication)"},
+    {Phase::StyleLookedUp, "widget styles sought (QApplication made)"},
+    {Phase::BusHello, "D-Bus: Hello sent on the session bus"},
+    {Phase::AccessibleBridge, "accessibility bridge plugins sought"},
     {Phase::PicturesDecoded, "pictures decoded (last decoding thread ends)"},
     {Phase::WindowCreated, "window created (CreateWindow 1004x373)"},
     {Phase::MapRequested, "window map asked (MapWindow)"},
@@ -227,8 +231,9 @@ std::string Leftovers(const Condition& condition) {
 
 void PrintTable(const std::vector<Condition>& conditions, int starts) {
   std::printf("The program's start on X11 (Xvfb 1280x1024, no window manager), seen from outside:\n"
-              "ms since exec under strace -f, median of %d starts after a warm-up.\n\n",
-              starts);
+              "ms since exec under strace -f, median of %d starts after a warm-up; "
+              "load average at the end: %.2f.\n\n",
+              starts, LoadAverage());
   PrintRow("session bus:", conditions, [](const Condition& c) { return c.name; });
   PrintRow("exec", conditions, [](const Condition&) { return std::string("0.0"); });
   for (const auto& [phase, label] : PhaseNames) {

@@ -14,4 +14,8 @@ struct Spread {
 // Of an even count, the upper of the two middle figures; all zero for none.
 Spread SpreadOf(std::vector<double> figures);
 
+// The machine's load average over the last minute (/proc/loadavg): how
+// much else ran beside the figures, on a machine of few cores.
+double LoadAverage();
+
 }  // namespace zav::bench

@@ -161,10 +161,21 @@ std::string CallText(const DBusCall& call) {
   return text + " to " + call.destination + " " + call.path;
 }
 
+// The steps where Qt first opens a folder or file of its own plugins.
+const std::pair<const char*, Phase> PluginSteps[] = {
+    {"/platforms/libqxcb.so", Phase::PlatformPlugin},
+    {"/plugins/platforminputcontexts", Phase::InputMethods},
+    {"/plugins/styles", Phase::StyleLookedUp},
+    {"/plugins/accessiblebridge", Phase::AccessibleBridge},
+};
+
 void NotePhases(const SystemCall& call, const Threads& threads, TracedStart& start) {
-  if (call.name == "openat" && call.text.find("/platforms/libqxcb.so") != std::string::npos) {
-    Note(start, Phase::PlatformPlugin, call.seconds);
-  } else if (call.name == "connect" && call.text.find(".X11-unix/") != std::string::npos) {
+  for (const auto& [path, phase] : PluginSteps) {
+    if (call.name == "openat" && call.text.find(path) != std::string::npos) {
+      Note(start, phase, call.seconds);
+    }
+  }
+  if (call.name == "connect" && call.text.find(".X11-unix/") != std::string::npos) {
     Note(start, Phase::XConnected, call.seconds);
   } else if ((call.name == "clone" || call.name == "clone3") && !start.ms.contains(Phase::MainRunning)) {
     Note(start, Phase::MainRunning, call.seconds);
@@ -252,6 +263,9 @@ TracedStart ReadTracedStart(const std::vector<SystemCall>& calls, std::uint16_t 
                                    run.command + (run.started ? "" : " (not found)"));
   }
   for (const auto& dbus : sockets.dbusDone) {
+    if (!dbus->Calls().empty()) {
+      Note(start, Phase::BusHello, dbus->Calls().front().seconds);
+    }
     for (const DBusCall& call : dbus->Calls()) {
       start.busCalls.emplace_back((call.seconds - start.execSeconds) * 1e3, CallText(call));
     }

@@ -17,6 +17,10 @@ enum class Phase {
   MainRunning,       // main's first act: the decoding threads start
   PlatformPlugin,    // Qt opened its xcb platform plugin
   XConnected,        // connect() to the X server
+  InputMethods,      // Qt looked for input method plugins (QGuiApplication's set-up)
+  StyleLookedUp,     // Qt looked for widget style plugins (QApplication's set-up)
+  BusHello,          // the first D-Bus call, Hello, on the session bus
+  AccessibleBridge,  // Qt looked for accessibility bridge plugins
   PicturesDecoded,   // the last decoding thread ended
   WindowCreated,     // CreateWindow of the program's window, by its size
   MapRequested,      // MapWindow of it

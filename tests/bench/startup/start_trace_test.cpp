@@ -39,6 +39,9 @@ const std::string Log =
     "100 10.020 openat(AT_FDCWD, \"/qt6/plugins/platforms/libqxcb.so\", O_RDONLY) = 4\n"
     "100 10.030 connect(4, {sa_family=AF_UNIX, sun_path=@\"/tmp/.X11-unix/X5\"}, 20) = 0\n"
     "100 10.031 writev(4, [], 1) = 12\n" + Dump("6c000b00 00000000 00000000") +
+    "100 10.032 openat(AT_FDCWD, \"/qt6/plugins/platforminputcontexts\", O_RDONLY) = 5\n"
+    "100 10.033 openat(AT_FDCWD, \"/qt6/plugins/styles\", O_RDONLY) = 5\n"
+    "100 10.034 openat(AT_FDCWD, \"/qt6/plugins/accessiblebridge\", O_RDONLY) = 5\n"
     "101 10.040 exit(0) = ?\n"
     "100 10.041 recvfrom(4, \"\", 8, 0, NULL, NULL) = 8\n" + Dump("01000b00 00000000") +
     "102 10.050 exit(0) = ?\n"
@@ -104,6 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PhaseCase{"main_at_the_first_thread", Phase::MainRunning, 10},
                     PhaseCase{"platform_plugin", Phase::PlatformPlugin, 20},
                     PhaseCase{"x_server", Phase::XConnected, 30},
+                    PhaseCase{"input_methods", Phase::InputMethods, 32},
+                    PhaseCase{"styles", Phase::StyleLookedUp, 33},
+                    PhaseCase{"accessibility_bridge", Phase::AccessibleBridge, 34},
+                    PhaseCase{"bus_hello", Phase::BusHello, 72},
                     PhaseCase{"decoded_as_the_last_decoder_ends", Phase::PicturesDecoded, 50},
                     PhaseCase{"window_by_its_size", Phase::WindowCreated, 60},
                     PhaseCase{"map_asked", Phase::MapRequested, 80},
