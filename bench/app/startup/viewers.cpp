@@ -47,6 +47,12 @@ double MeanDifference(const std::uint8_t* row, const std::uint8_t* reference) {
   return static_cast<double>(total) / (3.0 * frames::PictureWidth);
 }
 
+// feh decodes through Imlib2, which upsamples the colour planes more
+// plainly than the program's decoder: its row is the frame's within about
+// one level on average, and the next frame's is ten levels off. Three tells
+// the first frame from any other and from the background.
+constexpr double FehAlike = 3.0;
+
 }  // namespace
 
 PeerPictures::PeerPictures() {
@@ -85,12 +91,7 @@ Viewer ProgramViewer(const frames::FrameHolders& holders) {
           }};
 }
 
-// feh decodes through Imlib2, which upsamples the colour planes more
-// plainly than the program's decoder: its row is the frame's within about
-// one level on average, and the next frame's is ten levels off. Three tells
-// the first frame from any other and from the background.
 Viewer FehViewer(const PeerPictures& pictures, const frames::FrameHolders& holders) {
-  constexpr double Alike = 3.0;
   const std::uint8_t* first = holders.Image(1).constScanLine(ProbeRow);
   return {"feh",
           {"feh", "--no-xinerama", "--borderless",
@@ -98,7 +99,7 @@ Viewer FehViewer(const PeerPictures& pictures, const frames::FrameHolders& holde
                              std::to_string(frames::PictureHeight),
            pictures.FirstFrameFile()},
           {0, ProbeRow},
-          [first, Alike](const std::uint8_t* row) { return MeanDifference(row, first) <= Alike; }};
+          [first](const std::uint8_t* row) { return MeanDifference(row, first) <= FehAlike; }};
 }
 
 Viewer GifviewViewer(const PeerPictures& pictures) {
