@@ -140,6 +140,7 @@ bool ComparePeers(int rounds, bool openbox) {
   const std::vector<Viewer> viewers{ProgramViewer(holders), FehViewer(pictures, holders),
                                     GifviewViewer(pictures)};
   std::vector<std::string> order;
+  order.reserve(viewers.size());
   for (const Viewer& viewer : viewers) {
     order.push_back(viewer.name);
   }

@@ -37,10 +37,11 @@ constexpr const char* BusVariable = "DBUS_SESSION_BUS_ADDRESS";
 // Only the calls that mark a step, with the data they move: the rest of
 // the program's calls then run at full speed (seccomp-bpf stops the
 // program only at these).
-const std::vector<std::string> StraceArguments{
-    "strace", "-f", "-ttt", "-q", "--seccomp-bpf", "-e",
+constexpr const char* TracedCalls =
     "trace=execve,openat,socket,connect,close,clone,clone3,setpriority,exit,"
-    "write,writev,sendmsg,sendto,read,recvmsg,recvfrom",
+    "write,writev,sendmsg,sendto,read,recvmsg,recvfrom";
+const std::vector<std::string> StraceArguments{
+    "strace", "-f", "-ttt", "-q", "--seccomp-bpf", "-e", TracedCalls,
     "-e", "read=all", "-e", "write=all"};
 
 // The session bus the program finds in its environment, for a while: the

@@ -51,8 +51,11 @@ class DBusPieces : public testing::TestWithParam<PieceCase> {};
 TEST_P(DBusPieces, FindsEachMethodCallWithItsStringArguments) {
   DBusConversation conversation;
   double seconds = 0;
-  for (const auto& piece :
-       Pieces(HexBytes(Authentication + Hello + AddMatch + NameHasOwner), GetParam().pieceSize)) {
+  std::string all = Authentication;
+  all += Hello;
+  all += AddMatch;
+  all += NameHasOwner;
+  for (const auto& piece : Pieces(HexBytes(all), GetParam().pieceSize)) {
     conversation.Written(piece, seconds += 1);
   }
   std::vector<std::string> calls;
