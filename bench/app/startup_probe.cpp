@@ -7,161 +7,43 @@
 // output's own clock.
 //
 //   startup_probe [runs]
+//
+// Beside two peer viewers, feh showing one frame and gifview animating the
+// eighteen as a GIF (bench/app/install-peers.sh installs them): the time
+// from exec to the window mapped and to the picture on screen, and the
+// peak memory of each, in interleaved rounds on X11 (with `openbox`, also
+// under openbox), and of the program alone on Wayland (see
+// startup/peer_comparison.h):
+//
+//   startup_probe peers [rounds] [openbox]
+//
+// Where the program's own start goes on X11, step by step from outside
+// (strace), with a private session bus, an address where none listens and
+// none set (see startup/start_breakdown.h):
+//
+//   startup_probe breakdown [starts]
 
+#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QScreen>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdint>
 #include <cstdio>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <set>
-#include <sstream>
-#include <stdexcept>
-#include <string>
+#include <cstdlib>
+#include <string_view>
 #include <thread>
-#include <utility>
 #include <vector>
 
-#include "app/window_layout.h"
-#include "bench/app/screen_watch/colour_hash.h"
-#include "frames/frame_holders.h"
-#include "tests/support/child_process.h"
+#include "bench/app/startup/peer_comparison.h"
+#include "bench/app/startup/probe_sessions.h"
+#include "bench/app/startup/start_breakdown.h"
+#include "bench/app/startup/start_figures.h"
 #include "tests/support/process_status.h"
 #include "tests/support/program_under_test.h"
-#include "tests/support/wait_until.h"
-#include "tests/support/wayland_session.h"
-#include "tests/support/wayland_window_probe.h"
-#include "tests/support/x_server.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-using Milliseconds = std::chrono::duration<double, std::milli>;
-
-// A row through the engine's axis tells a frame from the background.
-constexpr int ProbeRow = 205;
-
-// The picture's probe row within a client area at `client`, in pixels.
-QRect ProbeRowOf(QPoint client) {
-  return {client + QPoint(zav::app::InnerLeft, zav::app::InnerTop + ProbeRow),
-          QSize(zav::frames::PictureWidth, 1)};
-}
-
-// Tells when a frame first shows after a start. Any frame will do: the
-// first one stays on screen only while the table loads, a few
-// milliseconds, and is replaced at once by the first pass.
-class FirstFrameWatch {
- public:
-  virtual ~FirstFrameWatch() = default;
-  // When the first frame showed, counted from `start`; nothing if none
-  // showed within 20 s.
-  virtual std::optional<double> MsToFirstFrame(Clock::time_point start) = 0;
-};
-
-// One window system as the probe sees it: what the program needs to reach
-// it, and a watch to make before each start.
-struct Session {
-  const char* name;
-  std::vector<std::string> environment;
-  std::function<std::unique_ptr<FirstFrameWatch>()> watch;
-};
-
-using FrameRowHashes = std::set<std::uint64_t>;
-
-std::uint64_t RowHash(const uchar* row) {
-  return zav::bench::ColourHash(row, zav::frames::PictureWidth, 1, zav::frames::PictureStride);
-}
-
-// The probe row of each of the eighteen frames.
-FrameRowHashes FrameRows(const zav::frames::FrameHolders& holders) {
-  FrameRowHashes hashes;
-  for (int number = 1; number <= 18; ++number) {
-    hashes.insert(RowHash(holders.Image(number).constScanLine(ProbeRow)));
-  }
-  return hashes;
-}
-
-// X11: the probe reads the row itself, a round trip to the X server.
-class ScreenRowLooks : public FirstFrameWatch {
- public:
-  ScreenRowLooks(QRect row, const FrameRowHashes& frames) : row_(row), frames_(frames) {}
-
-  std::optional<double> MsToFirstFrame(Clock::time_point start) override {
-    while (!FrameInRow()) {
-      if (Clock::now() - start > 20s) {
-        return std::nullopt;
-      }
-      std::this_thread::sleep_for(1ms);
-    }
-    return Milliseconds(Clock::now() - start).count();
-  }
-
- private:
-  bool FrameInRow() const {
-    const QImage row = QGuiApplication::primaryScreen()
-                           ->grabWindow(0, row_.x(), row_.y(), row_.width(), row_.height())
-                           .toImage()
-                           .convertToFormat(QImage::Format_RGB32);
-    return row.width() == zav::frames::PictureWidth &&
-           frames_.contains(RowHash(row.constScanLine(0)));
-  }
-
-  QRect row_;
-  const FrameRowHashes& frames_;
-};
-
-// Wayland: zav-screen-watch reports each change the output shows in the
-// row, with the output's time of it on the monotonic clock, which is also
-// the steady clock's.
-class OutputRowWatch : public FirstFrameWatch {
- public:
-  OutputRowWatch(QRect row, const std::vector<std::string>& environment,
-                 const FrameRowHashes& frames)
-      : watch_({ZAV_SCREEN_WATCH, std::to_string(row.x()), std::to_string(row.y()),
-                std::to_string(row.width()), std::to_string(row.height())},
-               environment),
-        frames_(frames) {
-    // Its first line is the row as it finds it: it watches from then on.
-    if (!zav::e2e::WaitUntil([this] { return !watch_.Output().empty(); }, 10s)) {
-      throw std::runtime_error("zav-screen-watch did not start: " + watch_.Output());
-    }
-  }
-
-  std::optional<double> MsToFirstFrame(Clock::time_point start) override {
-    const auto startNs = std::chrono::nanoseconds(start.time_since_epoch()).count();
-    std::optional<double> shown;
-    zav::e2e::WaitUntil(
-        [&] {
-          std::istringstream lines(watch_.Output());
-          std::uint64_t ns = 0;
-          std::uint64_t hash = 0;
-          while (!shown && lines >> ns >> std::hex >> hash >> std::dec) {
-            if (std::cmp_greater_equal(ns, startNs) && frames_.contains(hash)) {
-              shown = static_cast<double>(ns - static_cast<std::uint64_t>(startNs)) / 1e6;
-            }
-          }
-          return shown.has_value();
-        },
-        20s);
-    return shown;
-  }
-
- private:
-  zav::e2e::ChildProcess watch_;
-  const FrameRowHashes& frames_;
-};
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
+using zav::bench::Session;
 
 // Starts the program `runs` times and prints the figures; false if a start
 // showed no frame.
@@ -169,8 +51,8 @@ bool Probe(const Session& session, int runs) {
   std::vector<double> startMs;
   long peakKb = 0;
   for (int run = 0; run < runs; ++run) {
-    const std::unique_ptr<FirstFrameWatch> watch = session.watch();
-    const Clock::time_point start = Clock::now();
+    const std::unique_ptr<zav::bench::FirstFrameWatch> watch = session.watch();
+    const zav::bench::Clock::time_point start = zav::bench::Clock::now();
     zav::e2e::ChildProcess program({zav::e2e::ProgramUnderTest()}, session.environment);
     const std::optional<double> ms = watch->MsToFirstFrame(start);
     if (!ms) {
@@ -181,51 +63,45 @@ bool Probe(const Session& session, int runs) {
     std::this_thread::sleep_for(1500ms);
     peakKb = std::max(peakKb, zav::e2e::StatusFieldKb(program.Pid(), "VmHWM"));
   }
-  std::sort(startMs.begin(), startMs.end());
+  const zav::bench::Spread spread = zav::bench::SpreadOf(startMs);
   std::printf("%-8s start to first frame: median %.1f ms, min %.1f ms, max %.1f ms over %d runs\n",
-              session.name, Median(startMs), startMs.front(), startMs.back(), runs);
+              session.name, spread.median, spread.min, spread.max, runs);
   std::printf("%-8s peak resident memory: %.1f MB\n", session.name,
               static_cast<double>(peakKb) / 1024.0);
   return true;
 }
 
-// The bare X server opens the client area centred on its screen.
-Session X11Session(const zav::e2e::XServer& server, const FrameRowHashes& frames) {
-  const QSize screen = server.ScreenSize();
-  const QRect row = ProbeRowOf(
-      {(screen.width() - zav::app::ClientWidth) / 2, (screen.height() - zav::app::ClientHeight) / 2});
-  return {"X11", server.QtClientEnvironment(),
-          [row, &frames] { return std::make_unique<ScreenRowLooks>(row, frames); }};
+int Count(int argc, char** argv, int index, int otherwise) {
+  return argc > index ? std::max(1, std::atoi(argv[index])) : otherwise;
 }
 
-// The compositor places the window: one start, read through its tree,
-// tells where, and every start after it opens there again.
-Session WaylandSessionOf(zav::e2e::WaylandSession& compositor, const FrameRowHashes& frames) {
-  QPoint client;
-  {
-    zav::e2e::WaylandWindowProbe probe(compositor);
-    probe.Start();
-    client = probe.ClientGeometry().topLeft();
-  }
-  const std::vector<std::string> environment = compositor.QtClientEnvironment();
-  const QRect row = ProbeRowOf(client);
-  return {"Wayland", environment, [row, environment, &frames] {
-            return std::make_unique<OutputRowWatch>(row, environment, frames);
-          }};
+int ComparePeers(int argc, char** argv) {
+  // Only for the GIF reader's plugin: the viewers draw, not the probe.
+  const QCoreApplication application(argc, argv);
+  const bool openbox = argc > 3 && std::string_view(argv[3]) == "openbox";
+  return zav::bench::ComparePeers(Count(argc, argv, 2, 10), openbox) ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+  if (argc > 1 && std::string_view(argv[1]) == "peers") {
+    return ComparePeers(argc, argv);
+  }
+  if (argc > 1 && std::string_view(argv[1]) == "breakdown") {
+    const QCoreApplication application(argc, argv);
+    return zav::bench::BreakDownStart(Count(argc, argv, 2, 5)) ? 0 : 1;
+  }
+  const int runs = Count(argc, argv, 1, 15);
   zav::e2e::XServer server;
   setenv("DISPLAY", server.Display().c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   QGuiApplication application(argc, argv);
-  const FrameRowHashes frames = FrameRows(zav::frames::FrameHolders::Builtin());
-  if (!Probe(X11Session(server, frames), runs)) {
+  const zav::bench::FrameRowHashes frames =
+      zav::bench::FrameRows(zav::frames::FrameHolders::Builtin());
+  if (!Probe(zav::bench::X11Session(server, frames), runs)) {
     return 1;
   }
   zav::e2e::WaylandSession compositor;
-  return Probe(WaylandSessionOf(compositor, frames), runs) ? 0 : 1;
+  return Probe(zav::bench::WaylandSessionOf(compositor, frames), runs) ? 0 : 1;
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+#include <set>
+
+#include "frames/frame_holders.h"
+
+namespace zav::bench {
+
+// A row through the engine's axis tells a frame from the background, and
+// the frames from one another.
+inline constexpr int ProbeRow = 205;
+
+// The picture's probe row within the program's client area at `client`,
+// in pixels.
+QRect ProbeRowOf(QPoint client);
+
+using FrameRowHashes = std::set<std::uint64_t>;
+
+// The colour hash of one picture row of 32-bit pixels, blue first.
+std::uint64_t RowHash(const std::uint8_t* row);
+
+// The probe row of each of the eighteen frames.
+FrameRowHashes FrameRows(const frames::FrameHolders& holders);
+
+}  // namespace zav::bench

@@ -1,0 +1,30 @@
+#include "bench/app/startup/probe_sessions.h"
+
+#include "app/window_layout.h"
+#include "tests/support/wayland_window_probe.h"
+
+namespace zav::bench {
+
+Session X11Session(const e2e::XServer& server, const FrameRowHashes& frames) {
+  const QSize screen = server.ScreenSize();
+  const QRect row = ProbeRowOf(
+      {(screen.width() - app::ClientWidth) / 2, (screen.height() - app::ClientHeight) / 2});
+  return {"X11", server.QtClientEnvironment(),
+          [row, &frames] { return std::make_unique<ScreenRowLooks>(row, frames); }};
+}
+
+Session WaylandSessionOf(e2e::WaylandSession& compositor, const FrameRowHashes& frames) {
+  QPoint client;
+  {
+    e2e::WaylandWindowProbe probe(compositor);
+    probe.Start();
+    client = probe.ClientGeometry().topLeft();
+  }
+  const std::vector<std::string> environment = compositor.QtClientEnvironment();
+  const QRect row = ProbeRowOf(client);
+  return {"Wayland", environment, [row, environment, &frames] {
+            return std::make_unique<OutputRowWatch>(row, environment, frames);
+          }};
+}
+
+}  // namespace zav::bench

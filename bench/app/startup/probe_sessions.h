@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/app/startup/first_frame_watch.h"
+#include "bench/app/startup/frame_rows.h"
+#include "tests/support/wayland_session.h"
+#include "tests/support/x_server.h"
+
+namespace zav::bench {
+
+// One window system as the probe sees it: what the program needs to reach
+// it, and a watch to make before each start.
+struct Session {
+  const char* name;
+  std::vector<std::string> environment;
+  std::function<std::unique_ptr<FirstFrameWatch>()> watch;
+};
+
+// The bare X server opens the client area centred on its screen.
+Session X11Session(const e2e::XServer& server, const FrameRowHashes& frames);
+
+// The compositor places the window: one start, read through its tree,
+// tells where, and every start after it opens there again.
+Session WaylandSessionOf(e2e::WaylandSession& compositor, const FrameRowHashes& frames);
+
+}  // namespace zav::bench
