@@ -1,5 +1,6 @@
 // Whole-program figures on both window systems in one run: a private Xvfb
-// and a private headless sway with the program as a native Wayland client.
+// (at scale 1, and at twice the scale with Qt's scale factor) and a private
+// headless sway with the program as a native Wayland client.
 // For each, the time from the start of the process to the first frame on
 // screen (median of many starts) and the peak resident memory of the
 // running program. On X11 the probe reads the screen itself; on Wayland
@@ -93,13 +94,20 @@ int main(int argc, char** argv) {
     return zav::bench::BreakDownStart(Count(argc, argv, 2, 5)) ? 0 : 1;
   }
   const int runs = Count(argc, argv, 1, 15);
-  zav::e2e::XServer server;
+  // Room for the window at twice the scale as well.
+  zav::e2e::XServer server({2560, 2048});
   setenv("DISPLAY", server.Display().c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   QGuiApplication application(argc, argv);
   const zav::bench::FrameRowHashes frames =
       zav::bench::FrameRows(zav::frames::FrameHolders::Builtin());
   if (!Probe(zav::bench::X11Session(server, frames), runs)) {
+    return 1;
+  }
+  // At twice the scale, with the frames drawn at twice the density.
+  const zav::bench::FrameRowHashes doubled =
+      zav::bench::FrameRows(zav::frames::FrameHolders::Builtin(zav::frames::DoubleDensity));
+  if (!Probe(zav::bench::X11Session(server, doubled, 2), runs)) {
     return 1;
   }
   zav::e2e::WaylandSession compositor;

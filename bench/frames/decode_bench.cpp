@@ -19,11 +19,13 @@ using zav::frames::PictureBytes;
 
 void BM_FrameHolders(benchmark::State& state) {
   for (auto _ : state) {
-    zav::frames::FrameHolders holders = zav::frames::FrameHolders::Builtin();
+    zav::frames::FrameHolders holders =
+        zav::frames::FrameHolders::Builtin(static_cast<int>(state.range(0)));
     benchmark::DoNotOptimize(holders.Images().data());
   }
 }
-BENCHMARK(BM_FrameHolders)->Unit(benchmark::kMillisecond);
+// Argument: the density of the set, 1 or 2.
+BENCHMARK(BM_FrameHolders)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The same decoding with nothing of ours around it, into memory already
 // touched, so it is the floor the holders are measured against.
@@ -44,12 +46,13 @@ BENCHMARK(BM_BareTurboJpeg)->Unit(benchmark::kMillisecond);
 
 // Found once, after the first frame is on screen.
 void BM_ChangingPart(benchmark::State& state) {
-  const zav::frames::FrameHolders holders = zav::frames::FrameHolders::Builtin();
+  const zav::frames::FrameHolders holders =
+      zav::frames::FrameHolders::Builtin(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     benchmark::DoNotOptimize(zav::frames::ChangingPart(holders.Images()));
   }
 }
-BENCHMARK(BM_ChangingPart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangingPart)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 class NoWindow : public zav::frames::FrameDisplay {
  public:

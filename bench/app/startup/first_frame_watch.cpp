@@ -34,7 +34,8 @@ bool ScreenRowLooks::FrameInRow() const {
                          ->grabWindow(0, row_.x(), row_.y(), row_.width(), row_.height())
                          .toImage()
                          .convertToFormat(QImage::Format_RGB32);
-  return row.width() == frames::PictureWidth && frames_.contains(RowHash(row.constScanLine(0)));
+  return row.width() == row_.width() &&
+         frames_.contains(RowHash(row.constScanLine(0), row_.width()));
 }
 
 OutputRowWatch::OutputRowWatch(QRect row, const std::vector<std::string>& environment,

@@ -6,19 +6,21 @@
 
 namespace zav::bench {
 
-QRect ProbeRowOf(QPoint client) {
-  return {client + QPoint(app::InnerLeft, app::InnerTop + ProbeRow),
-          QSize(frames::PictureWidth, 1)};
+QRect ProbeRowOf(QPoint client, int scale) {
+  return {client + QPoint(app::InnerLeft, app::InnerTop + ProbeRow) * scale,
+          QSize(frames::PictureWidthAt(scale), 1)};
 }
 
-std::uint64_t RowHash(const std::uint8_t* row) {
-  return ColourHash(row, frames::PictureWidth, 1, frames::PictureStride);
+std::uint64_t RowHash(const std::uint8_t* row, int width) {
+  return ColourHash(row, width, 1, static_cast<std::size_t>(width) * frames::PictureBytesPerPixel);
 }
 
 FrameRowHashes FrameRows(const frames::FrameHolders& holders) {
+  const int density = holders.Density();
   FrameRowHashes hashes;
   for (int number = 1; number <= 18; ++number) {
-    hashes.insert(RowHash(holders.Image(number).constScanLine(ProbeRow)));
+    hashes.insert(RowHash(holders.Image(number).constScanLine(ProbeRow * density),
+                          frames::PictureWidthAt(density)));
   }
   return hashes;
 }

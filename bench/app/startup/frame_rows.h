@@ -7,6 +7,7 @@
 #include <set>
 
 #include "frames/frame_holders.h"
+#include "frames/picture_format.h"
 
 namespace zav::bench {
 
@@ -15,15 +16,16 @@ namespace zav::bench {
 inline constexpr int ProbeRow = 205;
 
 // The picture's probe row within the program's client area at `client`,
-// in pixels.
-QRect ProbeRowOf(QPoint client);
+// in device pixels of a screen of the given scale (1 or 2).
+QRect ProbeRowOf(QPoint client, int scale = 1);
 
 using FrameRowHashes = std::set<std::uint64_t>;
 
-// The colour hash of one picture row of 32-bit pixels, blue first.
-std::uint64_t RowHash(const std::uint8_t* row);
+// The colour hash of one picture row of 32-bit pixels, blue first, of the
+// given width.
+std::uint64_t RowHash(const std::uint8_t* row, int width = frames::PictureWidth);
 
-// The probe row of each of the eighteen frames.
+// The probe row of each of the eighteen frames, at the holders' density.
 FrameRowHashes FrameRows(const frames::FrameHolders& holders);
 
 }  // namespace zav::bench

@@ -5,11 +5,14 @@
 
 namespace zav::bench {
 
-Session X11Session(const e2e::XServer& server, const FrameRowHashes& frames) {
-  const QSize screen = server.ScreenSize();
-  const QRect row = ProbeRowOf(
-      {(screen.width() - app::ClientWidth) / 2, (screen.height() - app::ClientHeight) / 2});
-  return {"X11", server.QtClientEnvironment(),
+Session X11Session(const e2e::XServer& server, const FrameRowHashes& frames, int scale) {
+  const QSize screen = server.ScreenSize() / scale;
+  const QPoint client((screen.width() - app::ClientWidth) / 2,
+                      (screen.height() - app::ClientHeight) / 2);
+  const QRect row = ProbeRowOf(client * scale, scale);
+  std::vector<std::string> environment = server.QtClientEnvironment();
+  environment.push_back("QT_SCALE_FACTOR=" + std::to_string(scale));
+  return {scale == 1 ? "X11" : "X11@2", environment,
           [row, &frames] { return std::make_unique<ScreenRowLooks>(row, frames); }};
 }
 

@@ -20,8 +20,11 @@ struct Session {
   std::function<std::unique_ptr<FirstFrameWatch>()> watch;
 };
 
-// The bare X server opens the client area centred on its screen.
-Session X11Session(const e2e::XServer& server, const FrameRowHashes& frames);
+// The bare X server opens the client area centred on its screen. At a
+// scale of 2 (Qt's scale factor) it is centred in logical pixels, and the
+// row is looked at in device pixels; `frames` are then those at twice the
+// density.
+Session X11Session(const e2e::XServer& server, const FrameRowHashes& frames, int scale = 1);
 
 // The compositor places the window: one start, read through its tree,
 // tells where, and every start after it opens there again.
