@@ -20,13 +20,15 @@ int DensityOf(const QPainter& painter) {
   return static_cast<int>(std::lround(painter.device()->devicePixelRatio()));
 }
 
+double FineCentre(int index, int density) { return (index + 0.5) / density - 0.5; }
+
 std::vector<FineLine> FineLines(double first, double last, int density) {
   const int from = FirstFineOf(first, density);
   const int to = FirstFineOf(last + 1.0, density);
   std::vector<FineLine> lines;
   lines.reserve(static_cast<std::size_t>(std::max(to - from, 0)));
   for (int i = from; i < to; ++i) {
-    lines.push_back({i, (i + 0.5) / density - 0.5, 1.0 / density});
+    lines.push_back({i, FineCentre(i, density), 1.0 / density});
   }
   return lines;
 }

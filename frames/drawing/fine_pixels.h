@@ -22,6 +22,10 @@ struct FineLine {
   double width = 1.0;
 };
 
+// Where the centre of row (or column) `index` of the picture's own pixels
+// lies in picture coordinates: (index + 0.5) / density - 0.5.
+double FineCentre(int index, int density);
+
 // The rows (or columns) of the picture's own pixels that make up picture
 // rows (or columns) `first` to `last`, both whole and both included, in
 // order. At density 1 they are those rows themselves; at density 2 each
