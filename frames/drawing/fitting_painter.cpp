@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "frames/drawing/disc.h"
+#include "frames/drawing/fine_pixels.h"
 #include "frames/drawing/fitting_geometry.h"
 #include "frames/drawing/pipe_geometry.h"
 #include "frames/drawing/scene_geometry.h"
@@ -49,8 +50,12 @@ void PaintDomeOverLoopPipe(QPainter& painter, QPointF centre, double radius) {
                    DomeShading(centre, face));
 }
 
-QColor RedTubeColumn(int x) {
-  if (x < RedTubeLeft + RedTubeEdgeWidth || x > RedTubeRight - RedTubeEdgeWidth) {
+// The colour of the column centred at x: the edge lines are whole picture
+// columns, the profile between them is shaded at each column's centre.
+QColor RedTubeColumn(double x) {
+  const double insideLeftEdge = RedTubeLeft + RedTubeEdgeWidth - 0.5;
+  const double insideRightEdge = RedTubeRight - RedTubeEdgeWidth + 0.5;
+  if (x < insideLeftEdge || x > insideRightEdge) {
     return RedTubeEdge;
   }
   return Interpolate(RedTubeProfile, x);
@@ -67,8 +72,8 @@ void PaintDomes(QPainter& painter) {
 
 void PaintRedTube(QPainter& painter) {
   constexpr int rimTop = RedTubeBottom - RedTubeRimHeight + 1;
-  for (int x = RedTubeLeft; x <= RedTubeRight; ++x) {
-    painter.fillRect(PixelBlock(x, RedTubeTop, x, rimTop - 1), RedTubeColumn(x));
+  for (const FineLine& column : FineLines(RedTubeLeft, RedTubeRight, DensityOf(painter))) {
+    painter.fillRect(FineColumn(column, RedTubeTop, rimTop - 1), RedTubeColumn(column.centre));
   }
   painter.fillRect(PixelBlock(RedTubeLeft, rimTop, RedTubeRight, RedTubeBottom), RedTubeRim);
 }

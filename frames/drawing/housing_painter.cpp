@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "frames/drawing/fine_pixels.h"
 #include "frames/drawing/housing_geometry.h"
 #include "frames/drawing/scene_geometry.h"
 
@@ -43,8 +44,8 @@ void PaintPort(QPainter& painter, double x, const PortRow& row) {
 }  // namespace
 
 void PaintBoreSurface(QPainter& painter) {
-  for (double y = BoreTop; y <= BoreBottom; ++y) {
-    painter.fillRect(PixelBlock(BoreLeft, y, BoreRight, y), Interpolate(BoreShadingRows, y));
+  for (const FineLine& row : FineLines(BoreTop, BoreBottom, DensityOf(painter))) {
+    painter.fillRect(FineRow(row, BoreLeft, BoreRight), Interpolate(BoreShadingRows, row.centre));
   }
 }
 

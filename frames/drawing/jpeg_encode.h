@@ -10,7 +10,8 @@ inline constexpr int JpegQuality = 75;
 inline constexpr unsigned short JpegDensityDpi = 96;
 // The pictures at twice the density have twice the pixels across each
 // edge: a higher quality keeps the ringing around the black ticks and the
-// pin rings below what shows, and the whole set within 2.5 MB.
+// pin rings below what shows, and the whole set must stay within 2.5 MB;
+// 85 is the highest quality that does (one more adds 3%, over the limit).
 inline constexpr int DoubleDensityJpegQuality = 85;
 
 // Codes a picture as a baseline JFIF 1.01 file: 4:2:0, the standard Huffman

@@ -1,5 +1,8 @@
 #include "frames/drawing/pipe_layer.h"
 
+#include <vector>
+
+#include "frames/drawing/fine_pixels.h"
 #include "frames/drawing/pipe_geometry.h"
 #include "frames/drawing/scene_geometry.h"
 #include "frames/drawing/tube_shading.h"
@@ -16,21 +19,17 @@ QColor PipesAt(QPointF p, double size) {
   return flared.alpha() >= loop.alpha() ? flared : loop;
 }
 
-// Picture coordinates name the centres of the pixels at density 1; pixel i
-// at density d has its centre (i + 0.5) / d - 0.5 of them along.
-double CentreOf(int pixel, int density) { return (pixel + 0.5) / density - 0.5; }
-
 QImage MakePipeLayer(int density) {
   QImage layer(PictureWidthAt(density), PictureHeightAt(density),
                QImage::Format_ARGB32_Premultiplied);
   layer.fill(Qt::transparent);
   layer.setDevicePixelRatio(density);
-  const double size = 1.0 / density;
-  for (int y = DrawingTop * density; y < (DrawingBottom + 1) * density; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(layer.scanLine(y));
-    for (int x = DrawingLeft * density; x < (DrawingRight + 1) * density; ++x) {
-      const QPointF centre(CentreOf(x, density), CentreOf(y, density));
-      row[x] = qPremultiply(PipesAt(centre, size).rgba());
+  const std::vector<FineLine> columns = FineLines(DrawingLeft, DrawingRight, density);
+  for (const FineLine& row : FineLines(DrawingTop, DrawingBottom, density)) {
+    auto* pixels = reinterpret_cast<QRgb*>(layer.scanLine(row.index));
+    for (const FineLine& column : columns) {
+      const QPointF centre(column.centre, row.centre);
+      pixels[column.index] = qPremultiply(PipesAt(centre, column.width).rgba());
     }
   }
   return layer;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "frames/drawing/fine_pixels.h"
 #include "frames/drawing/fitting_painter.h"
 #include "frames/drawing/housing_painter.h"
 #include "frames/drawing/pipe_layer.h"
@@ -12,8 +13,7 @@ namespace {
 
 // The layer of the density painted on: its pixels are shaded one by one.
 void PaintPipes(QPainter& painter) {
-  const auto density = static_cast<int>(painter.device()->devicePixelRatio());
-  painter.drawImage(QPointF(0.0, 0.0), PipeLayer(density));
+  painter.drawImage(QPointF(0.0, 0.0), PipeLayer(DensityOf(painter)));
 }
 
 void PaintFittings(QPainter& painter) {

@@ -1,12 +1,20 @@
 // Every built-in picture is a baseline JFIF file of one fixed form: the
-// segments in a fixed order, the quality-75 tables, 4:2:0, 96 dpi.
+// segments in a fixed order, 4:2:0, and for its set the size, the dpi and
+// the tables of its quality: 1000 x 370 at 96 dpi and quality 75, or
+// 2000 x 740 at 192 dpi and the higher quality of the finer set.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <ostream>
+#include <string>
+#include <tuple>
 
 #include "frames/builtin_pictures.h"
-#include "jpeg_segments.h"
+#include "frames/drawing/jpeg_encode.h"
+#include "frames/picture_format.h"
+#include "tests/frames/jpeg_segments.h"
 
 namespace zav::frames {
 namespace {
@@ -29,12 +37,16 @@ constexpr std::array<int, 64> ZigzagToNatural = {
     41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
     30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
+// libjpeg's percentage for a quality of 50 or more.
+int QualityScale(int quality) { return 200 - 2 * quality; }
+
 // DQT payload: precision 0 (8-bit), the table id, 64 entries in zigzag order,
-// each scaled for quality 75.
-Bytes Dqt(int id, const std::array<int, 64>& table) {
+// each scaled for the quality.
+Bytes Dqt(int id, const std::array<int, 64>& table, int quality) {
   Bytes payload{static_cast<std::uint8_t>(id)};
   for (const int natural : ZigzagToNatural) {
-    const int scaled = (table[static_cast<std::size_t>(natural)] * 50 + 50) / 100;
+    const int scaled =
+        (table[static_cast<std::size_t>(natural)] * QualityScale(quality) + 50) / 100;
     payload.push_back(static_cast<std::uint8_t>(std::clamp(scaled, 1, 255)));
   }
   return payload;
@@ -69,15 +81,40 @@ void ExpectTypicalHuffmanTable(const Bytes& payload, const HuffmanTable& table) 
   EXPECT_EQ(Bytes(payload.begin() + 17, payload.begin() + 17 + 12), table.firstValues);
 }
 
-const Bytes Jfif = {'J', 'F', 'I', 'F', 0, 1, 1, /*dpi*/ 1, 0, 96, 0, 96, /*thumbnail*/ 0, 0};
-const Bytes Sof0 = {8, 370 >> 8, 370 & 0xFF, 1000 >> 8, 1000 & 0xFF, 3,
-                    1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1};
+// The form of one set's files.
+struct SetForm {
+  int density;
+  int width;
+  int height;
+  int dpi;
+  int quality;
+};
+
+void PrintTo(const SetForm& form, std::ostream* out) { *out << form.density << "x"; }
+
+const SetForm SingleDensityForm{SingleDensity, 1000, 370, 96, drawing::JpegQuality};
+const SetForm DoubleDensityForm{DoubleDensity, 2000, 740, 192, drawing::DoubleDensityJpegQuality};
+
+std::uint8_t High(int v) { return static_cast<std::uint8_t>(v >> 8); }
+std::uint8_t Low(int v) { return static_cast<std::uint8_t>(v & 0xFF); }
+
+Bytes Jfif(const SetForm& form) {
+  return {'J', 'F', 'I', 'F', 0, 1, 1, /*dpi*/ 1, High(form.dpi), Low(form.dpi),
+          High(form.dpi), Low(form.dpi), /*thumbnail*/ 0, 0};
+}
+
+Bytes Sof0(const SetForm& form) {
+  return {8, High(form.height), Low(form.height), High(form.width), Low(form.width), 3,
+          1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1};
+}
+
 const Bytes Sos = {3, 1, 0x00, 2, 0x11, 3, 0x11, 0, 63, 0};
 
-class BuiltinFileForm : public testing::TestWithParam<int> {};
+class BuiltinFileForm : public testing::TestWithParam<std::tuple<int, SetForm>> {};
 
 TEST_P(BuiltinFileForm, IsBaselineJfifOfTheFixedForm) {
-  const JpegLayout layout = ParseJpeg(BuiltinPictureFile(GetParam()));
+  const auto& [holder, form] = GetParam();
+  const JpegLayout layout = ParseJpeg(BuiltinPictureFile(holder, form.density));
   ASSERT_EQ(layout.error, "");
   const std::vector<std::uint8_t> expectedOrder = {0xD8, 0xE0, 0xDB, 0xDB, 0xC0, 0xC4,
                                                    0xC4, 0xC4, 0xC4, 0xDA, 0xD9};
@@ -86,10 +123,10 @@ TEST_P(BuiltinFileForm, IsBaselineJfifOfTheFixedForm) {
     order.push_back(segment.marker);
   }
   ASSERT_EQ(order, expectedOrder);
-  EXPECT_EQ(layout.segments[1].payload, Jfif);
-  EXPECT_EQ(layout.segments[2].payload, Dqt(0, LuminanceTable));
-  EXPECT_EQ(layout.segments[3].payload, Dqt(1, ChrominanceTable));
-  EXPECT_EQ(layout.segments[4].payload, Sof0);
+  EXPECT_EQ(layout.segments[1].payload, Jfif(form));
+  EXPECT_EQ(layout.segments[2].payload, Dqt(0, LuminanceTable, form.quality));
+  EXPECT_EQ(layout.segments[3].payload, Dqt(1, ChrominanceTable, form.quality));
+  EXPECT_EQ(layout.segments[4].payload, Sof0(form));
   for (std::size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     ExpectTypicalHuffmanTable(layout.segments[5 + i].payload, TypicalTables[i]);
@@ -104,14 +141,35 @@ TEST_P(BuiltinFileForm, IsBaselineJfifOfTheFixedForm) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Holders, BuiltinFileForm, testing::Range(1, 19),
-                         [](const auto& info) { return "Image" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Holders, BuiltinFileForm,
+                         testing::Combine(testing::Range(1, 19),
+                                          testing::Values(SingleDensityForm, DoubleDensityForm)),
+                         [](const auto& info) {
+                           return "Image" + std::to_string(std::get<0>(info.param)) + "_at_" +
+                                  std::to_string(std::get<1>(info.param).density) + "x";
+                         });
 
-TEST(BuiltinPictureFile, OnlyHolders1To18HaveFiles) {
-  EXPECT_TRUE(BuiltinPictureFile(0).empty());
-  EXPECT_TRUE(BuiltinPictureFile(19).empty());
-  EXPECT_FALSE(BuiltinPictureFile(1).empty());
-  EXPECT_NE(BuiltinPictureFile(1).data(), BuiltinPictureFile(18).data());
+// The quality of the finer set is chosen to keep it within 2.5 MB.
+TEST(BuiltinPictureFile, TheSetAtTwiceTheDensityStaysWithin2Point5MB) {
+  std::size_t bytes = 0;
+  for (int holder = 1; holder <= 18; ++holder) {
+    bytes += BuiltinPictureFile(holder, DoubleDensity).size();
+  }
+  EXPECT_LE(bytes, 2'500'000U);
+}
+
+TEST(BuiltinPictureFile, OnlyHolders1To18AtDensities1And2HaveFiles) {
+  for (const int density : {SingleDensity, DoubleDensity}) {
+    SCOPED_TRACE(density);
+    EXPECT_TRUE(BuiltinPictureFile(0, density).empty());
+    EXPECT_TRUE(BuiltinPictureFile(19, density).empty());
+    EXPECT_FALSE(BuiltinPictureFile(1, density).empty());
+    EXPECT_NE(BuiltinPictureFile(1, density).data(), BuiltinPictureFile(18, density).data());
+  }
+  EXPECT_TRUE(BuiltinPictureFile(1, 3).empty());
+  EXPECT_TRUE(BuiltinPictureFile(1, 0).empty());
+  EXPECT_NE(BuiltinPictureFile(1, SingleDensity).data(),
+            BuiltinPictureFile(1, DoubleDensity).data());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "jpeg_segments.h"
+#include "tests/frames/jpeg_segments.h"
 
 namespace zav::frames {
 namespace {

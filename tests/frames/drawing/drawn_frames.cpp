@@ -1,14 +1,14 @@
 #include "drawn_frames.h"
 
-#include <array>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 #include "frames/drawing/frame_painter.h"
 
 namespace zav::frames::drawing::testing {
 namespace {
 
-constexpr int FrameCount = 18;
 constexpr int ColourTolerance = 6;
 
 bool Near(QRgb pixel, int r, int g, int b) {
@@ -19,15 +19,13 @@ bool Near(QRgb pixel, int r, int g, int b) {
 
 }  // namespace
 
-const QImage& DrawnFrame(int k) {
-  static const std::array<QImage, FrameCount> frames = [] {
-    std::array<QImage, FrameCount> drawn;
-    for (int i = 0; i < FrameCount; ++i) {
-      drawn[static_cast<std::size_t>(i)] = DrawFrame(i);
-    }
-    return drawn;
-  }();
-  return frames.at(static_cast<std::size_t>(k));
+const QImage& DrawnFrame(int k, int density) {
+  static std::map<std::pair<int, int>, QImage> drawn;
+  auto frame = drawn.find({k, density});
+  if (frame == drawn.end()) {
+    frame = drawn.emplace(std::pair(k, density), DrawFrame(k, density)).first;
+  }
+  return frame->second;
 }
 
 Paint PaintOf(QRgb pixel) {

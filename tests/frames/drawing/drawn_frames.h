@@ -5,8 +5,9 @@
 
 namespace zav::frames::drawing::testing {
 
-// Frame k (0..17) as the tool draws it, drawn once per test program.
-const QImage& DrawnFrame(int k);
+// Frame k (0..17) as the tool draws it at the given density, drawn when
+// first asked for and kept for the rest of the test program.
+const QImage& DrawnFrame(int k, int density);
 
 // The flat colours of the moving parts, told apart from everything else in
 // a frame; a pixel on an anti-aliased edge is Other.

@@ -4,10 +4,16 @@
 
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "drawn_frames.h"
 #include "frames/drawing/angles.h"
+#include "frames/drawing/fine_pixels.h"
+#include "picture_reading.h"
 
 namespace zav::frames::drawing::testing {
 namespace {
@@ -18,6 +24,7 @@ struct FlapOpening {
   double lowerLeft;
   double lowerRight;
 };
+void PrintTo(const FlapOpening& row, std::ostream* out) { *out << "frame " << row.k; }
 
 // Degrees from the closed position.
 constexpr std::array<FlapOpening, 18> Openings{{
@@ -42,35 +49,50 @@ constexpr Hinge RightUpper{"right upper", 947.5, 149.0, 50.0, -1.0};
 constexpr Hinge LeftLower{"left lower", 46.5, 224.0, 32.0, -1.0};
 constexpr Hinge RightLower{"right lower", 953.5, 224.0, 32.0, +1.0};
 
-// Finds the flap's line in one row three quarters down its length and turns
-// its offset from the hinge into the opening angle.
+// Finds the flap's line in the picture row three quarters down its length
+// and turns its offset from the hinge into the opening angle.
 double MeasuredOpeningDeg(const QImage& frame, const Hinge& hinge) {
-  const int y = static_cast<int>(std::lround(hinge.y + 0.75 * hinge.length));
-  double sum = 0.0;
+  const int density = DensityOf(frame);
+  const auto row = static_cast<double>(std::lround(hinge.y + 0.75 * hinge.length));
+  const int x = static_cast<int>(hinge.x);
+  const std::vector<FineLine> columns = FineLines(x - 15, x + 15, density);
+  double sumX = 0.0;
+  double sumY = 0.0;
   int count = 0;
-  for (int x = static_cast<int>(hinge.x) - 15; x <= static_cast<int>(hinge.x) + 15; ++x) {
-    if (IsFlapRed(frame.pixel(x, y))) {
-      sum += x;
-      ++count;
+  for (const FineLine& y : FineLines(row, row, density)) {
+    for (const FineLine& column : columns) {
+      if (IsFlapRed(frame.pixel(column.index, y.index))) {
+        sumX += column.centre;
+        sumY += y.centre;
+        ++count;
+      }
     }
   }
   if (count == 0) {
-    ADD_FAILURE() << "no flap in row " << y;
+    ADD_FAILURE() << "no flap in row " << row;
     return -90.0;
   }
-  return Degrees(std::atan2(hinge.opening * (sum / count - hinge.x), y - hinge.y));
+  return Degrees(std::atan2(hinge.opening * (sumX / count - hinge.x), sumY / count - hinge.y));
 }
 
-TEST(Flaps, OpenAndCloseAsTheFlapTableGives) {
-  for (const FlapOpening& row : Openings) {
-    SCOPED_TRACE("frame " + std::to_string(row.k));
-    const QImage& frame = DrawnFrame(row.k);
-    for (const auto& [hinge, angle] : {std::pair{LeftUpper, row.upper}, {RightUpper, row.upper},
-                                       {LeftLower, row.lowerLeft}, {RightLower, row.lowerRight}}) {
-      EXPECT_NEAR(MeasuredOpeningDeg(frame, hinge), angle, AngleToleranceDeg) << hinge.name;
-    }
+class Flaps : public ::testing::TestWithParam<std::tuple<FlapOpening, int>> {};
+
+TEST_P(Flaps, OpenAsTheFlapTableGives) {
+  const auto& [row, density] = GetParam();
+  const QImage& frame = DrawnFrame(row.k, density);
+  for (const auto& [hinge, angle] : {std::pair{LeftUpper, row.upper}, {RightUpper, row.upper},
+                                     {LeftLower, row.lowerLeft}, {RightLower, row.lowerRight}}) {
+    EXPECT_NEAR(MeasuredOpeningDeg(frame, hinge), angle, AngleToleranceDeg / density) << hinge.name;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFrame, Flaps,
+                         ::testing::Combine(::testing::ValuesIn(Openings),
+                                            ::testing::ValuesIn(Densities)),
+                         [](const auto& info) {
+                           return "frame_" + std::to_string(std::get<0>(info.param).k) + "_at_" +
+                                  DensityName(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace zav::frames::drawing::testing

@@ -1,7 +1,8 @@
-// Coding pictures as JPEG files: a file that outgrows the first output
-// buffer comes out whole, and a picture that libjpeg refuses is a C++ error
-// after libjpeg has been left, with nothing left behind (the sanitizer
-// build checks for leaks).
+// Coding pictures as JPEG files: the dpi follows the picture's device pixel
+// ratio and the tables the quality asked for; a file that outgrows the
+// first output buffer comes out whole, and a picture that libjpeg refuses
+// is a C++ error after libjpeg has been left, with nothing left behind (the
+// sanitizer build checks for leaks).
 
 #include "frames/drawing/jpeg_encode.h"
 
@@ -19,6 +20,7 @@
 
 #include "frames/jpeg_decode.h"
 #include "frames/picture_format.h"
+#include "tests/frames/jpeg_segments.h"
 
 namespace zav::frames::drawing {
 namespace {
@@ -44,6 +46,60 @@ QImage NoiseOverRamp() {
     }
   }
   return picture;
+}
+
+struct FormCase {
+  std::string name;
+  qreal devicePixelRatio;
+  int quality;
+  int dpi;
+  // The first entry of the luminance table: the standard 16 scaled for the
+  // quality as libjpeg scales it.
+  int firstLuminanceStep;
+};
+void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
+
+class FileForm : public ::testing::TestWithParam<FormCase> {};
+
+// The JFIF segment's dpi, the first quantisation table's first entry and
+// the frame's size in the file, read back from its segments.
+TEST_P(FileForm, DpiAndTablesFollowThePictureAndTheQuality) {
+  const FormCase& c = GetParam();
+  QImage picture(64, 32, QImage::Format_RGB32);
+  picture.fill(QColor(40, 160, 90));
+  picture.setDevicePixelRatio(c.devicePixelRatio);
+  const std::vector<unsigned char> file = EncodeJpeg(picture, c.quality);
+  const JpegLayout layout = ParseJpeg(file);
+  ASSERT_EQ(layout.error, "");
+  ASSERT_GE(layout.segments.size(), 5U);
+  const std::vector<std::uint8_t>& jfif = layout.segments[1].payload;
+  ASSERT_EQ(jfif.size(), 14U);
+  EXPECT_EQ(jfif[7], 1) << "dots per inch";
+  EXPECT_EQ(jfif[8] << 8 | jfif[9], c.dpi) << "across";
+  EXPECT_EQ(jfif[10] << 8 | jfif[11], c.dpi) << "down";
+  const std::vector<std::uint8_t>& luminance = layout.segments[2].payload;
+  ASSERT_GE(luminance.size(), 2U);
+  EXPECT_EQ(luminance[1], c.firstLuminanceStep);
+  const std::vector<std::uint8_t>& frame = layout.segments[4].payload;
+  ASSERT_GE(frame.size(), 5U);
+  EXPECT_EQ(frame[1] << 8 | frame[2], 32) << "the picture's own rows";
+  EXPECT_EQ(frame[3] << 8 | frame[4], 64) << "the picture's own columns";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EncodeJpeg, FileForm,
+    ::testing::Values(FormCase{"ratio_1_is_96_dpi", 1.0, JpegQuality, 96, 8},
+                      FormCase{"ratio_2_is_192_dpi", 2.0, JpegQuality, 192, 8},
+                      FormCase{"quality_50_keeps_the_standard_table", 1.0, 50, 96, 16},
+                      FormCase{"quality_85_divides_finer", 2.0, 85, 192, 5},
+                      FormCase{"quality_95_divides_finer_still", 2.0, 95, 192, 2}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(EncodeJpeg, CodesAtQuality75UnlessAskedOtherwise) {
+  QImage picture(64, 32, QImage::Format_RGB32);
+  picture.fill(QColor(40, 160, 90));
+  EXPECT_EQ(EncodeJpeg(picture), EncodeJpeg(picture, 75));
+  EXPECT_NE(EncodeJpeg(picture), EncodeJpeg(picture, 85));
 }
 
 TEST(EncodeJpeg, AFileThatOutgrowsTheFirstBufferComesOutWhole) {

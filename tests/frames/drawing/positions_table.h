@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <ostream>
 
 namespace zav::frames::drawing::testing {
 
@@ -38,6 +39,8 @@ inline constexpr std::array<Positions, 18> PositionsTable{{
     {16, 109.7, 890.3, {222.4, 176.6}, {777.6, 233.9}, 14.2, 416.6, 583.7, 167.1},
     {17, 99.4, 900.8, {214.7, 189.8}, {785.6, 220.5}, 7.6, 405.8, 594.4, 188.6},
 }};
+
+inline void PrintTo(const Positions& row, std::ostream* out) { *out << "frame " << row.k; }
 
 // A value rounded as the table gives it.
 inline double AsInTable(double v) { return std::round(v * 10.0) / 10.0; }

@@ -6,7 +6,10 @@
 #include <cstdlib>
 
 #include "frames/drawing/angles.h"
+#include "frames/drawing/fine_pixels.h"
 #include "frames/drawing/pipe_geometry.h"
+#include "frames/picture_format.h"
+#include "picture_reading.h"
 
 namespace zav::frames::drawing::testing {
 namespace {
@@ -83,6 +86,10 @@ std::vector<ColourProbe> StillColourProbes() {
   };
 }
 
+int ToleranceAt(const ColourProbe& probe, int density) {
+  return probe.tolerance + (density == SingleDensity ? 0 : 1);
+}
+
 std::vector<PipeSection> PipeSections() {
   constexpr double half = PipeWidth / 2.0;
   constexpr QColor flaredOutline{255, 255, 255};
@@ -109,19 +116,20 @@ std::vector<PipeSection> PipeSections() {
 }
 
 QColor AcrossPipe(const QImage& picture, const PipeSection& section, double across) {
+  const int density = DensityOf(picture);
   const QPointF target = section.centre + across * section.outward;
   const QPointF along(-section.outward.y(), section.outward.x());
+  const QPoint nearest = NearestFine(picture, target);
   QPoint best;
   double bestMiss = 1.0e9;
   for (int dy = -2; dy <= 2; ++dy) {
     for (int dx = -2; dx <= 2; ++dx) {
-      const QPoint p(static_cast<int>(std::lround(target.x())) + dx,
-                     static_cast<int>(std::lround(target.y())) + dy);
-      const QPointF off = QPointF(p) - target;
+      const QPoint p = nearest + QPoint(dx, dy);
+      const QPointF off = QPointF(FineCentre(p.x(), density), FineCentre(p.y(), density)) - target;
       const double alongMiss = std::abs(off.x() * along.x() + off.y() * along.y());
       const double acrossMiss =
           std::abs(off.x() * section.outward.x() + off.y() * section.outward.y());
-      if (alongMiss <= 2.0 && acrossMiss < bestMiss) {
+      if (alongMiss <= 2.0 / density && acrossMiss < bestMiss) {
         best = p;
         bestMiss = acrossMiss;
       }
@@ -151,10 +159,14 @@ std::vector<StillArea> StillAreas() {
 }
 
 int BrightPixelsOutsideDrawing(const QImage& picture, int limit) {
+  const int density = DensityOf(picture);
   int count = 0;
   for (int y = 0; y < picture.height(); ++y) {
     for (int x = 0; x < picture.width(); ++x) {
-      const bool drawn = x >= DrawnLeft && x <= DrawnRight && y >= DrawnTop && y <= DrawnBottom;
+      const int column = x / density;
+      const int row = y / density;
+      const bool drawn = column >= DrawnLeft && column <= DrawnRight && row >= DrawnTop &&
+                         row <= DrawnBottom;
       if (!drawn && ChannelDistance(picture.pixelColor(x, y), Qt::black) > limit) {
         ++count;
       }
@@ -174,11 +186,6 @@ std::string TestName(const std::string& name) {
 int ChannelDistance(const QColor& a, const QColor& b) {
   return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
                    std::abs(a.blue() - b.blue())});
-}
-
-QColor PixelNear(const QImage& picture, QPointF p) {
-  return picture.pixelColor(static_cast<int>(std::lround(p.x())),
-                            static_cast<int>(std::lround(p.y())));
 }
 
 std::string Describe(const QColor& colour) {

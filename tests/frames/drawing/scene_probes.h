@@ -14,9 +14,10 @@
 
 namespace zav::frames::drawing::testing {
 
-// A pixel the scene gives a colour for. `tolerance` is the largest channel
-// difference the drawing may show there (gradients and anti-aliasing);
-// `fine` marks detail a few pixels wide that JPEG coding blurs.
+// A picture pixel the scene gives a colour for. `tolerance` is the largest
+// channel difference the drawing may show there (gradients and
+// anti-aliasing), at any density; `fine` marks detail a few pixels wide
+// that JPEG coding blurs.
 struct ColourProbe {
   std::string name;
   QPoint at;
@@ -26,6 +27,13 @@ struct ColourProbe {
 };
 std::vector<ColourProbe> StillColourProbes();
 inline void PrintTo(const ColourProbe& probe, std::ostream* out) { *out << probe.name; }
+
+// A probe's tolerance for the colour a picture of the given density shows
+// at its pixel (see ColourAt). At density 2 that colour is the mean of
+// pixels a quarter of a pixel either side of the probe's point, and where
+// a shading bends there, such as at a stop of the red tube's profile, the
+// mean departs from the colour at the bend by up to one channel level.
+int ToleranceAt(const ColourProbe& probe, int density);
 
 // A line across a pipe: a point on its centre line, the unit direction
 // toward the outside of the bend, its half width and its colours.
@@ -43,8 +51,9 @@ std::vector<PipeSection> PipeSections();
 inline void PrintTo(const PipeSection& section, std::ostream* out) { *out << section.name; }
 
 // The colour across a pipe section at distance `across` from its centre
-// line (positive toward the outside of the bend): the pixel near the
-// section whose centre lies closest to that distance.
+// line (positive toward the outside of the bend): of the picture's own
+// pixels within two of them of the section's line, the one whose centre
+// lies closest to that distance.
 QColor AcrossPipe(const QImage& picture, const PipeSection& section, double across);
 
 // Areas that no moving part ever covers or shows through, in any frame. The
@@ -63,7 +72,8 @@ inline constexpr int DrawnRight = 998;
 inline constexpr int DrawnTop = 8;
 inline constexpr int DrawnBottom = 362;
 
-// Pixels outside the drawn edges whose channels exceed `limit`.
+// Pixels of the picture's own outside the drawn edges whose channels exceed
+// `limit`.
 int BrightPixelsOutsideDrawing(const QImage& picture, int limit);
 
 // Gtest-safe form of a row name.
@@ -71,9 +81,6 @@ std::string TestName(const std::string& name);
 
 // Largest difference of the red, green and blue channels.
 int ChannelDistance(const QColor& a, const QColor& b);
-
-// The pixel nearest to a point.
-QColor PixelNear(const QImage& picture, QPointF p);
 
 // Names and the given text of a colour, for failure messages.
 std::string Describe(const QColor& colour);

@@ -5,9 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "drawn_frames.h"
+#include "frames/drawing/fine_pixels.h"
+#include "frames/picture_format.h"
+#include "picture_reading.h"
 
 namespace zav::frames::drawing::testing {
 namespace {
@@ -29,6 +35,7 @@ struct FrameShows {
   Where rightEye;
   Ports ports;
 };
+void PrintTo(const FrameShows& row, std::ostream* out) { *out << "frame " << row.k; }
 
 constexpr Showing Hidden{Where::Hidden, 0, 0};
 constexpr Where A = Where::Above;
@@ -63,23 +70,34 @@ constexpr int AboveFrom = 105;
 constexpr int AboveTo = 124;
 constexpr int BelowFrom = 286;
 constexpr int BelowTo = 305;
-constexpr int XTolerance = 3;
+// In picture pixels at either density: the table's columns were read from
+// the measured pictures, and the counterweights' outlines depart from them
+// by up to 2.3 px (the right one's last column in frame 1), more than a
+// pixel of either density.
+constexpr double XTolerance = 3.0;
 
+// What matches among the pixels that make up picture columns x0 to x1 and
+// rows y0 to y1: how many, out of how many, and the centres of the first
+// and last columns with a match, in picture coordinates.
 struct Span {
   int count = 0;
-  int fromX = 1000;
-  int toX = -1;
+  int looked = 0;
+  double fromX = 1.0e9;
+  double toX = -1.0e9;
 };
 
 template <typename Shows>
 Span Matching(const QImage& frame, Shows shows, int x0, int x1, int y0, int y1) {
+  const int density = DensityOf(frame);
+  const std::vector<FineLine> columns = FineLines(x0, x1, density);
   Span span;
-  for (int y = y0; y <= y1; ++y) {
-    for (int x = x0; x <= x1; ++x) {
-      if (shows(frame.pixel(x, y))) {
+  for (const FineLine& row : FineLines(y0, y1, density)) {
+    for (const FineLine& column : columns) {
+      ++span.looked;
+      if (shows(frame.pixel(column.index, row.index))) {
         ++span.count;
-        span.fromX = std::min(span.fromX, x);
-        span.toX = std::max(span.toX, x);
+        span.fromX = std::min(span.fromX, column.centre);
+        span.toX = std::max(span.toX, column.centre);
       }
     }
   }
@@ -116,36 +134,46 @@ void ExpectCounterweight(const QImage& frame, const Half& half, const Showing& e
     EXPECT_NEAR(shown.toX, expected.toX, XTolerance);
   }
   EXPECT_EQ(WeightIn(frame, half.x0, half.x1, 0, AboveFrom - 1).count, 0);
-  EXPECT_EQ(WeightIn(frame, half.x0, half.x1, BelowTo + 1, 369).count, 0);
+  EXPECT_EQ(WeightIn(frame, half.x0, half.x1, BelowTo + 1, PictureHeight - 1).count, 0);
 }
 
 void ExpectEye(const QImage& frame, const Half& half, Where expected) {
   SCOPED_TRACE(std::string(half.name) + " big-end eye");
   EXPECT_EQ(PaintIn(frame, Paint::Orange, half.x0, half.x1, 0, AboveTo).count > 0,
             expected == Where::Above);
-  EXPECT_EQ(PaintIn(frame, Paint::Orange, half.x0, half.x1, BelowFrom, 369).count > 0,
+  EXPECT_EQ(PaintIn(frame, Paint::Orange, half.x0, half.x1, BelowFrom, PictureHeight - 1).count > 0,
             expected == Where::Below);
 }
 
 // A crown covers a port column where the piston, white on the axis from its
 // barrel to its crown, stands over it.
 Ports PortColumn(const QImage& frame, int x0, int x1) {
-  const int white = PaintIn(frame, Paint::White, x0, x1, 205, 205).count;
-  return white == 0 ? Ports::Uncovered : white == x1 - x0 + 1 ? Ports::Covered : Ports::Partly;
+  const Span white = PaintIn(frame, Paint::White, x0, x1, 205, 205);
+  return white.count == 0 ? Ports::Uncovered
+         : white.count == white.looked ? Ports::Covered
+                                       : Ports::Partly;
 }
 
-TEST(WhatShows, CounterweightsEyesAndPortsInEveryFrame) {
-  for (const FrameShows& row : Table) {
-    SCOPED_TRACE("frame " + std::to_string(row.k));
-    const QImage& frame = DrawnFrame(row.k);
-    ExpectCounterweight(frame, LeftHalf, row.leftWeight);
-    ExpectCounterweight(frame, RightHalf, row.rightWeight);
-    ExpectEye(frame, LeftHalf, row.leftEye);
-    ExpectEye(frame, RightHalf, row.rightEye);
-    EXPECT_EQ(PortColumn(frame, 409, 439), row.ports) << "left port column";
-    EXPECT_EQ(PortColumn(frame, 558, 589), row.ports) << "right port column";
-  }
+class WhatShows : public ::testing::TestWithParam<std::tuple<FrameShows, int>> {};
+
+TEST_P(WhatShows, CounterweightsEyesAndPorts) {
+  const auto& [row, density] = GetParam();
+  const QImage& frame = DrawnFrame(row.k, density);
+  ExpectCounterweight(frame, LeftHalf, row.leftWeight);
+  ExpectCounterweight(frame, RightHalf, row.rightWeight);
+  ExpectEye(frame, LeftHalf, row.leftEye);
+  ExpectEye(frame, RightHalf, row.rightEye);
+  EXPECT_EQ(PortColumn(frame, 409, 439), row.ports) << "left port column";
+  EXPECT_EQ(PortColumn(frame, 558, 589), row.ports) << "right port column";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFrame, WhatShows,
+                         ::testing::Combine(::testing::ValuesIn(Table),
+                                            ::testing::ValuesIn(Densities)),
+                         [](const auto& info) {
+                           return "frame_" + std::to_string(std::get<0>(info.param).k) + "_at_" +
+                                  DensityName(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace zav::frames::drawing::testing
