@@ -2,7 +2,8 @@
 # Installs the Debian packages the build, the program, the tests (on X11
 # and, with sway and weston, on Wayland) and the Debian package (dpkg-shlibdeps, from
 # dpkg-dev) need, and the package's checks (lintian, groff, python3-debian);
-# does nothing when all of them are there. The accessibility test reads the
+# does nothing when all of them are there. Given package names, it
+# installs those instead, the same way. The accessibility test reads the
 # window through a private session bus (dbus-daemon), the accessibility bus
 # (at-spi2-core) and pyatspi; the screen-reader test runs Orca, which speaks
 # through speech-dispatcher and espeak-ng.
@@ -20,6 +21,12 @@ packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng procps util-linux
   lintian groff-base python3-debian
 )
+
+# Other packages by name, such as the benchmarks' peer viewers, in their
+# place.
+if [ $# -gt 0 ]; then
+  packages=("$@")
+fi
 
 missing=()
 for package in "${packages[@]}"; do
