@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <atomic>
-#include <cstdlib>
 #include <exception>
 #include <new>
 #include <thread>
@@ -24,15 +24,30 @@ constexpr std::size_t DecodingThreads = 2;
 
 enum PictureState : int { Pending, Decoded, Failed };
 
+std::size_t RoundedToHugePages(std::size_t bytes) {
+  return (bytes + HugePage - 1) / HugePage * HugePage;
+}
+
+// Mapped from the system and unmapped when the holders go, not taken from
+// the heap: the memory goes back at once, whatever the allocator keeps (the
+// set of one density is given back when the window changes to the other).
+// Aligned to a huge page: the unaligned ends of a larger mapping go back.
 unsigned char* AllocateBlock(std::size_t bytes) {
-  const std::size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
-  void* block = std::aligned_alloc(HugePage, rounded);
-  if (block == nullptr) {
+  const std::size_t rounded = RoundedToHugePages(bytes);
+  void* mapped = mmap(nullptr, rounded + HugePage, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) {
     throw std::bad_alloc();
   }
+  auto* start = static_cast<unsigned char*>(mapped);
+  const std::size_t head = (HugePage - reinterpret_cast<std::uintptr_t>(start) % HugePage) % HugePage;
+  if (head > 0) {
+    munmap(start, head);
+  }
+  munmap(start + head + rounded, HugePage - head);
   // Only advice: the pictures are the same without it.
-  madvise(block, rounded, MADV_HUGEPAGE);
-  return static_cast<unsigned char*>(block);
+  madvise(start + head, rounded, MADV_HUGEPAGE);
+  return start + head;
 }
 
 // The decoders give way to the main thread, which opens the window
@@ -45,7 +60,8 @@ void GiveWayToTheWindow() {
 }
 
 struct BlockDeleter {
-  void operator()(unsigned char* block) const { std::free(block); }
+  std::size_t bytes;
+  void operator()(unsigned char* block) const { munmap(block, RoundedToHugePages(bytes)); }
 };
 
 }  // namespace
@@ -55,7 +71,7 @@ struct FrameHolders::Decoding {
       : files(pictureFiles),
         density(pictureDensity),
         bytes(PictureBytesAt(pictureDensity)),
-        block(AllocateBlock(bytes * engine::FrameCount)) {
+        block(AllocateBlock(bytes * engine::FrameCount), BlockDeleter{bytes * engine::FrameCount}) {
     for (std::size_t k = 0; k < images.size(); ++k) {
       images[k] = QImage(block.get() + k * bytes, PictureWidthAt(density), PictureHeightAt(density),
                          static_cast<qsizetype>(PictureStrideAt(density)), QImage::Format_RGB32);
