@@ -10,6 +10,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QEvent>
+#include <QPointer>
 
 namespace zav::app {
 namespace {
@@ -67,8 +68,13 @@ void AnswerAccessibilityQueries() {
   if (!QAccessible::isActive()) {
     return;
   }
-  QObject* bridge = BridgeBus().objectRegisteredAt(QString::fromLatin1(AccessiblePath));
-  if (bridge != nullptr) {
+  // Looked up until the bridge has registered, then kept; the pointer
+  // empties itself should the bridge go.
+  static QPointer<QObject> bridge;
+  if (bridge.isNull()) {
+    bridge = BridgeBus().objectRegisteredAt(QString::fromLatin1(AccessiblePath));
+  }
+  if (!bridge.isNull()) {
     QCoreApplication::sendPostedEvents(bridge, QEvent::MetaCall);
   }
 }

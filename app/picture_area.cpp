@@ -53,11 +53,13 @@ void PictureArea::SetPicture(const QImage& picture) {
   if (!picture_.isNull() && picture.cacheKey() == picture_.cacheKey()) {
     return;
   }
-  const bool first = picture_.isNull();
+  // A picture of another density than the one shown differs everywhere.
+  const bool whole = picture_.isNull() || changingPart_.isNull() ||
+                     picture.devicePixelRatio() != picture_.devicePixelRatio();
   picture_ = picture;
   // At once, not at the next event-pump pass: the frame must be on screen
   // during the pause that follows it, which is when the operator reacts.
-  if (first || changingPart_.isNull()) {
+  if (whole) {
     repaint(contentsRect());
     return;
   }

@@ -30,8 +30,8 @@ class PictureArea : public QFrame {
   // repaints nothing.
   void SetPicture(const QImage& picture);
   // Where successive pictures may differ, in the pictures' logical pixels:
-  // once set, a new picture repaints only that part. Until then, or when it
-  // is set to a null rectangle, the whole picture is.
+  // once set, a new picture repaints only that part. Until then, and for a
+  // picture of another density than the one shown, the whole picture is.
   void SetChangingPart(const QRect& part);
 
  protected:

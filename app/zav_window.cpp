@@ -181,10 +181,8 @@ void ZAV::ChangeToNextSet() {
   const frames::FrameHolders previous = std::exchange(holders_, std::move(*nextHolders_));
   nextHolders_.reset();
   frames::RefillFrames(frames_, holders_);
-  // The whole picture changes density: the next frame is painted whole.
-  picture1_->SetChangingPart({});
-  frames::ShowFrame(frames_, state_.FramePos, *this);
   picture1_->SetChangingPart(frames::ChangingPart(holders_.Images()));
+  frames::ShowFrame(frames_, state_.FramePos, *this);
 }
 
 void ZAV::ShowPicture(const QImage& picture) { picture1_->SetPicture(picture); }
