@@ -34,8 +34,10 @@ void SpinCountingPasses(std::int64_t passes, LoopDriver* driver) {
   }
 }
 
+void LoopDriver::CountPasses(std::int64_t passes) { SpinCountingPasses(passes, this); }
+
 void Pause(float pauseCount, LoopDriver& driver) {
-  SpinCountingPasses(CountingPasses(pauseCount), &driver);
+  driver.CountPasses(CountingPasses(pauseCount));
   driver.PumpEvents();
 }
 

@@ -30,8 +30,8 @@ std::int64_t CountingPasses(float pauseCount);
 // shorter and only as much longer as the last answer runs past the end.
 void SpinCountingPasses(std::int64_t passes, LoopDriver* driver = nullptr);
 
-// The pause after each frame: the counting passes, answering the driver's
-// requests on the way, then one event-pump pass.
+// The pause after each frame: the driver makes the counting passes
+// (LoopDriver::CountPasses), then one event-pump pass.
 void Pause(float pauseCount, LoopDriver& driver);
 
 }  // namespace zav::engine

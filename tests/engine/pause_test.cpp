@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/pause.h"
 
@@ -58,11 +60,24 @@ class CountingDriver : public LoopDriver {
   std::chrono::milliseconds answerTime{0};
 };
 
-TEST(Pause, PumpsOnceAfterCounting) {
-  for (const float count : {-5.0F, 0.0F, 100.0F}) {
-    CountingDriver driver;
+// Notes what the pause asks of it, in order, without waiting.
+class NotingDriver : public LoopDriver {
+ public:
+  void ShowFrame(int) override {}
+  void PumpEvents() override { calls += "pump "; }
+  void CountPasses(std::int64_t passes) override {
+    calls += "count " + std::to_string(passes) + " ";
+  }
+  std::string calls;
+};
+
+TEST(Pause, HasItsPassesCountedThenPumpsOnce) {
+  const std::pair<float, const char*> cases[] = {
+      {-5.0F, "count 0 pump "}, {0.0F, "count 1 pump "}, {100.0F, "count 101 pump "}};
+  for (const auto& [count, calls] : cases) {
+    NotingDriver driver;
     Pause(count, driver);
-    EXPECT_EQ(driver.pumps, 1) << "count " << count;
+    EXPECT_EQ(driver.calls, calls) << "count " << count;
   }
 }
 
