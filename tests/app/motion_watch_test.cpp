@@ -1,44 +1,16 @@
-// Which passes a screen reader hears of, with the real handlers and the
-// real pass between them.
+// Which passes a screen reader hears of: the loop's own pass with the real
+// handlers, watched where the window tells assistive technology of a pass.
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/motion_watch.h"
-#include "controls/key_press.h"
-#include "controls/pointer.h"
-#include "engine/loop_pass.h"
+#include "tests/support/motion_script.h"
 
 namespace zav::app {
 namespace {
-
-class NoEnd : public controls::WindowEnd {
- public:
-  void Cls() override {}
-  [[noreturn]] void EndProgram() override { std::abort(); }
-};
-
-// Handles the events of one pause: "+", "-", "/" or "." typed, "click", or
-// "y:Y" a pointer move to height Y (a hand step in hand mode).
-void Handle(engine::MotionState& state, const std::string& events) {
-  NoEnd window;
-  std::istringstream tokens(events);
-  std::string token;
-  while (tokens >> token) {
-    if (token == "click") {
-      controls::Picture1_Click(state);
-    } else if (token.starts_with("y:")) {
-      controls::Picture1_MouseMove(state, 0, 0, 1.0F, std::stof(token.substr(2)));
-    } else {
-      controls::Picture1_KeyPress(state, window, static_cast<std::int16_t>(token.at(0)));
-    }
-  }
-}
 
 struct WatchCase {
   const char* name;
@@ -51,14 +23,15 @@ void PrintTo(const WatchCase& c, std::ostream* os) { *os << c.name; }
 
 const WatchCase WatchCases[] = {
     {"frames_of_the_start_up_run_are_not", {"", "", ""}, "0 0 0"},
-    {"stopping_a_run_is_then_holding_is_not", {".", "", ""}, "1 0 0"},
-    {"each_step_while_holding_is", {".", ".", "/", "/", ""}, "1 1 1 1 0"},
-    {"run_key_from_a_hold_is_then_its_frames_are_not", {"/", "-", "", ""}, "1 1 0 0"},
-    {"reversing_a_run_is", {"-", "", "+"}, "1 0 1"},
-    {"run_key_in_the_same_direction_is_not", {"+", "", "+"}, "0 0 0"},
+    {"stopping_a_run_is_then_holding_is_not", {"key:.", "", ""}, "1 0 0"},
+    {"each_step_while_holding_is", {"key:.", "key:.", "key:/", "key:/", ""}, "1 1 1 1 0"},
+    {"run_key_from_a_hold_is_then_its_frames_are_not", {"key:/", "key:-", "", ""}, "1 1 0 0"},
+    {"reversing_a_run_is", {"key:-", "", "key:+"}, "1 0 1"},
+    {"run_key_in_the_same_direction_is_not", {"key:+", "", "key:+"}, "0 0 0"},
     {"entering_and_leaving_hand_mode_are", {"click", "", "click"}, "1 0 1"},
-    {"hand_steps_are_not", {"click", "y:2", "y:3", "y:1", ""}, "1 0 0 0 0"},
-    {"leaving_hand_mode_back_to_a_hold_is", {"/", "click", "y:2", "click", ""}, "1 1 0 1 0"},
+    {"hand_steps_are_not", {"click", "move:1,2", "move:1,3", "move:1,1", ""}, "1 0 0 0 0"},
+    {"leaving_hand_mode_back_to_a_hold_is", {"key:/", "click", "move:1,2", "click", ""},
+     "1 1 0 1 0"},
     {"two_clicks_in_one_pause_are_not", {"click click", ""}, "0 0"},
 };
 
@@ -66,20 +39,19 @@ class MotionWatchTest : public testing::TestWithParam<WatchCase> {};
 
 TEST_P(MotionWatchTest, PicksModeChangesAndStepsWhileHolding) {
   const WatchCase& c = GetParam();
-  engine::MotionState state;
-  state.FramePos = 5;
-  engine::SetStartValues(state);
+  controls::MotionScript script(5);
   MotionWatch watch;
-  ASSERT_TRUE(watch.IsNews(state));  // the first pass watched
   std::string news;
-  for (const std::string& events : c.pauses) {
-    Handle(state, events);
-    engine::MoveFrame(state);
+  script.onShown = [&](const engine::MotionState& state) {
     if (!news.empty()) {
       news += ' ';
     }
     news += watch.IsNews(state) ? '1' : '0';
-  }
+  };
+  script.Play({}, 1);
+  ASSERT_EQ(news, "1") << "the first pass watched is news: the listener has heard nothing yet";
+  news.clear();
+  script.Play(c.pauses, static_cast<int>(c.pauses.size()));
   EXPECT_EQ(news, c.news);
 }
 

@@ -3,7 +3,7 @@
 #include "controls/key_press.h"
 #include "engine/command.h"
 #include "engine/run_time_error.h"
-#include "fake_window_end.h"
+#include "tests/support/fake_window_end.h"
 
 namespace zav::controls {
 namespace {

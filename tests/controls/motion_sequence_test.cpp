@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/command.h"
-#include "motion_script.h"
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/support/motion_script.h"
 
 namespace zav::controls {
 namespace {
@@ -86,6 +89,43 @@ TEST_P(MotionSequenceTest, ShowsTheFramesExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operator, MotionSequenceTest, testing::ValuesIn(SequenceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PauseCase {
+  const char* name;
+  std::vector<std::string> pauses;
+  const char* counted;  // counting passes of each pause, the first one's too
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
+
+// What the handlers write to the pause count is what the next pauses count.
+const PauseCase PauseCases[] = {
+    {"start_speed", {}, "1000001 1000001 1000001"},
+    {"pointer_speed_from_the_next_pause_on", {"move:10,5"}, "1000001 1501 1501"},
+    {"pointer_on_the_left_edge_counts_once", {"move:0,7"}, "1000001 1 1"},
+    {"pointer_left_of_the_origin_counts_nothing", {"move:-0.5,4"}, "1000001 0 0"},
+    {"hand_mode_pause", {"click move:1,1"}, "1000001 10001 10001"},
+};
+
+class PauseLengthTest : public testing::TestWithParam<PauseCase> {};
+
+TEST_P(PauseLengthTest, CountsThePassesTheHandlersSet) {
+  const PauseCase& c = GetParam();
+  MotionScript script(3);
+  script.Play(c.pauses, 2);
+  std::string counted;
+  for (const std::int64_t passes : script.counted) {
+    if (!counted.empty()) {
+      counted += ' ';
+    }
+    counted += std::to_string(passes);
+  }
+  EXPECT_EQ(counted, c.counted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operator, PauseLengthTest, testing::ValuesIn(PauseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct LoadingCase {

@@ -5,7 +5,7 @@
 #include "controls/pointer.h"
 #include "engine/command.h"
 #include "engine/run_time_error.h"
-#include "fake_window_end.h"
+#include "tests/support/fake_window_end.h"
 
 namespace zav::controls {
 namespace {
