@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "app/zav_window.h"
-#include "controls/pointer.h"
 #include "engine/command.h"
 #include "engine/pause.h"
 
@@ -30,16 +29,30 @@ class InputCounter : public QObject {
   int handled = 0;
 };
 
-void PostKey(QWidget& area, QChar character) {
-  QCoreApplication::postEvent(
-      &area, new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character)));
-}
+// Posts input events to the picture area, counting each one.
+class Poster {
+ public:
+  explicit Poster(QWidget& area) : area_(area) {}
 
-void PostMouse(QWidget& area, QEvent::Type type, QPointF at, Qt::MouseButtons held) {
-  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  QCoreApplication::postEvent(
-      &area, new QMouseEvent(type, at, area.mapToGlobal(at), button, held, Qt::NoModifier));
-}
+  void Key(QChar character) {
+    Post(new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character)));
+  }
+
+  void Mouse(QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    Post(new QMouseEvent(type, at, area_.mapToGlobal(at), button, held, Qt::NoModifier));
+  }
+
+  int posted = 0;
+
+ private:
+  void Post(QEvent* event) {
+    QCoreApplication::postEvent(&area_, event);
+    ++posted;
+  }
+
+  QWidget& area_;
+};
 
 TEST(InputFlood, OnePumpPassHandlesEveryQueuedEventInOrder) {
   // Never shown, so never activated: the loop does not start, and the
@@ -49,33 +62,32 @@ TEST(InputFlood, OnePumpPassHandlesEveryQueuedEventInOrder) {
   InputCounter counter;
   area.installEventFilter(&counter);
 
+  Poster poster(area);
   const QString keys = QStringLiteral("-+/a,*q");
-  int posted = 0;
-  for (int i = 0; i < 3000; ++i, ++posted) {
-    PostKey(area, keys[i % keys.size()]);
+  for (int i = 0; i < 3000; ++i) {
+    poster.Key(keys[i % keys.size()]);
   }
-  PostKey(area, '.');
-  for (int i = 0; i < 2000; ++i, ++posted) {
-    PostMouse(area, QEvent::MouseMove, QPointF(10 + i % 900, 10 + i % 300), Qt::NoButton);
+  poster.Key('.');
+  for (int i = 0; i < 2000; ++i) {
+    poster.Mouse(QEvent::MouseMove, QPointF(10 + i % 900, 10 + i % 300), Qt::NoButton);
   }
   // A click enters hand mode; the moves after it step by their heights.
-  PostMouse(area, QEvent::MouseButtonPress, {500, 200}, Qt::LeftButton);
-  PostMouse(area, QEvent::MouseButtonRelease, {500, 200}, Qt::NoButton);
-  PostMouse(area, QEvent::MouseMove, {500, 250}, Qt::NoButton);
-  PostMouse(area, QEvent::MouseMove, {500, 240}, Qt::NoButton);
-  posted += 5;
+  poster.Mouse(QEvent::MouseButtonPress, {500, 200}, Qt::LeftButton);
+  poster.Mouse(QEvent::MouseButtonRelease, {500, 200}, Qt::NoButton);
+  poster.Mouse(QEvent::MouseMove, {500, 250}, Qt::NoButton);
+  poster.Mouse(QEvent::MouseMove, {500, 240}, Qt::NoButton);
 
   engine::Pause(-1.0F, window);
-  EXPECT_EQ(counter.handled, posted) << "not all handled in one pump pass";
+  EXPECT_EQ(counter.handled, poster.posted) << "not all handled in one pump pass";
   const engine::MotionState& state = window.State();
   EXPECT_EQ(state.HandMode, 1);
   EXPECT_EQ(state.SavedCommand, engine::CmdStepForward) << "the last key before the click";
   EXPECT_EQ(state.Command, engine::CmdStepBack) << "the last move went up";
-  EXPECT_FLOAT_EQ(state.LastPointerY, (240 - 2) * 0.0390625F);
-  EXPECT_EQ(state.PauseCount, controls::HandModePauseCount);
+  EXPECT_EQ(state.LastPointerY, 9.296875F) << "row 240, 238 rows below the inner edge";
+  EXPECT_EQ(state.PauseCount, 10000.0F);
 
   engine::Pause(-1.0F, window);
-  EXPECT_EQ(counter.handled, posted) << "a backlog was left for the next pause";
+  EXPECT_EQ(counter.handled, poster.posted) << "a backlog was left for the next pause";
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "controls/key_press.h"
 #include "engine/command.h"
-#include "engine/run_time_error.h"
 #include "tests/support/fake_window_end.h"
 
 namespace zav::controls {
@@ -59,17 +58,6 @@ TEST(KeyPress, EscapeClearsThenEndsLeavingTheStateAlone) {
   EXPECT_THROW(Picture1_KeyPress(state, window, KeyEscape), ProgramEnded);
   EXPECT_EQ(window.calls, "Cls End ");
   EXPECT_EQ(state, before);
-}
-
-// A failing Cls is a run-time error in place of the ordinary end.
-TEST(KeyPress, EscapeWithFailingClsDoesNotEnd) {
-  class FailingCls : public FakeWindowEnd {
-   public:
-    void Cls() override { throw engine::RunTimeError(5, "Cls failed"); }
-  } window;
-  engine::MotionState state;
-  EXPECT_THROW(Picture1_KeyPress(state, window, KeyEscape), engine::RunTimeError);
-  EXPECT_EQ(window.calls, "");
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ const SpeedCase SpeedCases[] = {
     {"product_times_thirty", 10.0F, 5.0F, 1500.0F},
     {"left_edge_gives_zero", 0.0F, 7.0F, 0.0F},
     {"top_edge_gives_zero", 7.0F, 0.0F, 0.0F},
-    {"bottom_right_of_window", 14.8679296875F, 14.453125F, 14.8679296875F * 30.0F * 14.453125F},
+    // The last visible pixel: the longest pause the window offers.
+    {"bottom_right_of_window", 14.8679296875F, 14.453125F, 6446.64111328125F},
     {"left_of_origin_is_negative", -0.5F, 4.0F, -60.0F},
     {"above_origin_is_negative", 2.0F, -0.25F, -15.0F},
 };
@@ -84,7 +85,7 @@ TEST_P(HandMoveTest, StepsByVerticalMovement) {
   state.HandMode = 1;
   state.LastPointerY = GetParam().lastY;
   engine::MotionState expected = state;
-  expected.PauseCount = HandModePauseCount;
+  expected.PauseCount = 10000.0F;
   expected.Command = GetParam().command;
   expected.LastPointerY = GetParam().y;
   Picture1_MouseMove(state, 0, 0, 3.0F, GetParam().y);
