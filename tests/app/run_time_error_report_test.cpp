@@ -1,6 +1,7 @@
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
-#include <QTimer>
+#include <QMetaObject>
 
 #include <gtest/gtest.h>
 
@@ -12,23 +13,27 @@
 namespace zav::app {
 namespace {
 
-// Dismisses the box as the operator would, after telling what it said.
-void DismissTheBoxWhenItShows() {
-  QTimer::singleShot(20, [] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) {
-      DismissTheBoxWhenItShows();
-      return;
+// Answers each message box as it shows, as the operator would dismiss it,
+// after telling what it said: set up before the box is asked for, so no
+// test waits on a box.
+class BoxAnswerer : public QObject {
+ public:
+  BoxAnswerer() { QApplication::instance()->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (box != nullptr && event->type() == QEvent::Show) {
+      std::fprintf(stderr, "box said: %s\n", qPrintable(box->text().simplified()));
+      QMetaObject::invokeMethod(box, &QMessageBox::accept, Qt::QueuedConnection);
     }
-    std::fprintf(stderr, "box said: %s\n", qPrintable(box->text().simplified()));
-    box->accept();
-  });
-}
+    return false;
+  }
+};
 
 TEST(RunTimeErrorReport, ShowsNumberAndDescriptionThenExitsWithStatusOne) {
   EXPECT_EXIT(
       {
-        DismissTheBoxWhenItShows();
+        const BoxAnswerer answerer;
         ReportRunTimeError(engine::RunTimeError(9, "Subscript out of range"), nullptr);
       },
       testing::ExitedWithCode(1), "box said: Run-time error '9': Subscript out of range");
