@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <exception>
 #include <new>
+#include <optional>
+#include <system_error>
 #include <thread>
 
 #include "engine/run_time_error.h"
@@ -60,6 +62,24 @@ void GiveWayToTheWindow() {
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), Niceness);
 }
 
+// A request no address space can hold, so that the system's mapping fails
+// as it does when memory runs out.
+constexpr std::size_t UnmappableBytes = std::size_t{1} << 62U;
+
+// The error in flight, as the one error type the program reports: memory
+// that ran out is out of memory.
+std::exception_ptr AsRunTimeError() {
+  try {
+    throw;
+  } catch (const engine::RunTimeError&) {
+    return std::current_exception();
+  } catch (const std::bad_alloc&) {
+    return std::make_exception_ptr(engine::OutOfMemory("decoding a frame picture"));
+  }
+}
+
+void* NoHandle() { return nullptr; }
+
 struct BlockDeleter {
   std::size_t bytes;
   void operator()(unsigned char* block) const { munmap(block, RoundedToHugePages(bytes)); }
@@ -68,11 +88,13 @@ struct BlockDeleter {
 }  // namespace
 
 struct FrameHolders::Decoding {
-  Decoding(const PictureFiles& pictureFiles, int pictureDensity)
+  Decoding(const PictureFiles& pictureFiles, int pictureDensity, InjectedFault fault)
       : files(pictureFiles),
         density(pictureDensity),
         bytes(PictureBytesAt(pictureDensity)),
-        block(AllocateBlock(bytes * engine::FrameCount), BlockDeleter{bytes * engine::FrameCount}) {
+        block(AllocateBlock(fault == InjectedFault::NoBlock ? UnmappableBytes
+                                                            : bytes * engine::FrameCount),
+              BlockDeleter{bytes * engine::FrameCount}) {
     for (std::size_t k = 0; k < images.size(); ++k) {
       images[k] = QImage(block.get() + k * bytes, PictureWidthAt(density), PictureHeightAt(density),
                          static_cast<qsizetype>(PictureStrideAt(density)), QImage::Format_RGB32);
@@ -81,23 +103,41 @@ struct FrameHolders::Decoding {
     // Each thread takes every other picture: the first picture, which is
     // shown first, is the first one decoded.
     for (std::size_t t = 0; t < threads.size(); ++t) {
-      threads[t] = std::jthread([this, t] { DecodeEvery(t); });
+      if (fault == InjectedFault::NoThread && t > 0) {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+      }
+      threads[t] = std::jthread([this, t, fault] { DecodeEvery(t, fault); });
     }
   }
 
-  void DecodeEvery(std::size_t first) {
-    JpegDecoder decoder;
+  // Nothing may leave the thread, which would end the program unreported:
+  // each picture ends decoded or with the error that Picture raises.
+  void DecodeEvery(std::size_t first, InjectedFault fault) {
+    std::optional<JpegDecoder> decoder;
+    std::exception_ptr noDecoder;
+    try {
+      if (fault == InjectedFault::NoDecoder) {
+        decoder.emplace(NoHandle);
+      } else {
+        decoder.emplace();
+      }
+    } catch (...) {
+      noDecoder = AsRunTimeError();
+    }
     for (std::size_t k = first; k < files.size(); k += DecodingThreads) {
       if (k > 0) {
         GiveWayToTheWindow();
       }
-      try {
-        decoder.Decode(files[k], {block.get() + k * bytes, bytes}, density);
-        states[k].store(Decoded, std::memory_order_release);
-      } catch (...) {
-        errors[k] = std::current_exception();
-        states[k].store(Failed, std::memory_order_release);
+      std::exception_ptr error = noDecoder;
+      if (!error) {
+        try {
+          decoder->Decode(files[k], {block.get() + k * bytes, bytes}, density);
+        } catch (...) {
+          error = AsRunTimeError();
+        }
       }
+      errors[k] = error;
+      states[k].store(error ? Failed : Decoded, std::memory_order_release);
       states[k].notify_all();
     }
   }
@@ -121,8 +161,15 @@ struct FrameHolders::Decoding {
   std::array<std::jthread, DecodingThreads> threads;
 };
 
-FrameHolders::FrameHolders(const PictureFiles& files, int density)
-    : decoding_(std::make_unique<Decoding>(files, density)) {}
+// What the system may run short of while the decoding starts: memory, or a
+// thread (std::thread's own error, which would pass the report unseen).
+FrameHolders::FrameHolders(const PictureFiles& files, int density, InjectedFault fault) try
+    : decoding_(std::make_unique<Decoding>(files, density, fault)) {
+} catch (const std::bad_alloc&) {
+  throw engine::OutOfMemory("no memory for the frame pictures");
+} catch (const std::system_error&) {
+  throw engine::OutOfMemory("no thread to decode the frame pictures");
+}
 
 FrameHolders::FrameHolders(FrameHolders&&) noexcept = default;
 FrameHolders& FrameHolders::operator=(FrameHolders&&) noexcept = default;

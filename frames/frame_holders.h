@@ -13,6 +13,11 @@ namespace zav::frames {
 
 using PictureFiles = std::array<std::span<const unsigned char>, engine::FrameCount>;
 
+// A failure of the system that a test has the holders meet, to see what the
+// program does where memory runs out: no block of memory for the pictures,
+// no second decoding thread, or no decoder in either thread.
+enum class InjectedFault { None, NoBlock, NoThread, NoDecoder };
+
 // The frame holders Image1 to Image18: each owns its decoded picture of one
 // density (see picture_format.h) for as long as the holders live. All
 // eighteen are decoded once, into one block allocated once, and the images
@@ -22,8 +27,12 @@ using PictureFiles = std::array<std::span<const unsigned char>, engine::FrameCou
 class FrameHolders {
  public:
   // Starts decoding and returns at once. The files must stay in memory
-  // until every picture is decoded (the built-in ones always are).
-  explicit FrameHolders(const PictureFiles& files, int density = SingleDensity);
+  // until every picture is decoded (the built-in ones always are). Throws
+  // RunTimeError (out of memory) when there is no memory or thread for the
+  // decoding; a decoder that cannot be made is an error of the pictures it
+  // would decode, raised by Image.
+  explicit FrameHolders(const PictureFiles& files, int density = SingleDensity,
+                        InjectedFault fault = InjectedFault::None);
   static FrameHolders Builtin(int density = SingleDensity);
   FrameHolders(const FrameHolders&) = delete;
   FrameHolders& operator=(const FrameHolders&) = delete;
@@ -34,7 +43,8 @@ class FrameHolders {
 
   // The picture of holder Image(number), number 1..18, waiting for it if it
   // is still being decoded. Throws RunTimeError: subscript out of range for
-  // a number outside 1..18, invalid picture if its file does not decode.
+  // a number outside 1..18, invalid picture if its file does not decode,
+  // out of memory if decoding it ran out.
   const QImage& Image(int number) const;
   // All eighteen, holder Image1 first, once all are decoded; throws as Image.
   std::span<const QImage, engine::FrameCount> Images() const;

@@ -7,19 +7,12 @@
 #include "engine/run_time_error.h"
 
 namespace zav::frames {
-namespace {
 
-// After a failed call TurboJPEG leaves its handle half-way through a file,
-// and the next header read misreads; a fresh handle starts clean.
-void* FreshHandle(void* handle) {
-  tjDestroy(handle);
-  return tjInitDecompress();
-}
-
-}  // namespace
+JpegDecoder::JpegDecoder() : JpegDecoder(tjInitDecompress) {}
 
 // TurboJPEG makes a handle fail only when it cannot allocate one.
-JpegDecoder::JpegDecoder() : handle_(tjInitDecompress()) {
+JpegDecoder::JpegDecoder(HandleMaker makeHandle)
+    : makeHandle_(makeHandle), handle_(makeHandle()) {
   if (handle_ == nullptr) {
     throw engine::OutOfMemory("no JPEG decoder");
   }
@@ -61,7 +54,10 @@ void JpegDecoder::Decode(std::span<const unsigned char> file, std::span<unsigned
 
 void JpegDecoder::Fail() {
   const std::string why = tjGetErrorStr2(handle_);
-  handle_ = FreshHandle(handle_);
+  // After a failed call TurboJPEG leaves its handle half-way through a file,
+  // and the next header read misreads; a fresh handle starts clean.
+  tjDestroy(handle_);
+  handle_ = makeHandle_();
   if (handle_ == nullptr) {
     throw engine::OutOfMemory("no JPEG decoder after: " + why);
   }

@@ -16,6 +16,11 @@ class JpegDecoder {
  public:
   // Throws RunTimeError (out of memory) when TurboJPEG cannot make a decoder.
   JpegDecoder();
+  // Gives the handles of TurboJPEG's decoders: null where none can be made.
+  using HandleMaker = void* (*)();
+  // The same with handles from `makeHandle`, in place of TurboJPEG's own
+  // maker: a test gives one that makes none, to meet a system out of memory.
+  explicit JpegDecoder(HandleMaker makeHandle);
   ~JpegDecoder();
   JpegDecoder(const JpegDecoder&) = delete;
   JpegDecoder& operator=(const JpegDecoder&) = delete;
@@ -25,6 +30,7 @@ class JpegDecoder {
 
  private:
   [[noreturn]] void Fail();
+  HandleMaker makeHandle_;
   void* handle_;
 };
 

@@ -68,6 +68,34 @@ TEST(FrameHolders, MovedWhileDecodingTheyKeepTheirPictures) {
   }
 }
 
+// Where the system runs out, the holders raise the program's own error,
+// which its one report shows, not one that would end it unreported.
+TEST(FrameHolders, NoMemoryOrThreadForTheDecodingIsOutOfMemory) {
+  for (const InjectedFault fault : {InjectedFault::NoBlock, InjectedFault::NoThread}) {
+    try {
+      const FrameHolders holders(BuiltinPictureFiles(), SingleDensity, fault);
+      ADD_FAILURE() << "holders made without " << (fault == InjectedFault::NoBlock ? "memory"
+                                                                                   : "a thread");
+    } catch (const engine::RunTimeError& error) {
+      EXPECT_EQ(error.Number(), engine::ErrOutOfMemory) << error.what();
+    }
+  }
+}
+
+TEST(FrameHolders, NoDecoderIsOutOfMemoryOfEveryHolder) {
+  const FrameHolders holders(BuiltinPictureFiles(), SingleDensity, InjectedFault::NoDecoder);
+  for (int number = 1; number <= engine::FrameCount; ++number) {
+    try {
+      (void)holders.Image(number);
+      ADD_FAILURE() << "holder " << number << " was handed out";
+    } catch (const engine::RunTimeError& error) {
+      EXPECT_EQ(error.Number(), engine::ErrOutOfMemory) << "holder " << number;
+    }
+  }
+  EXPECT_TRUE(holders.Done());
+  EXPECT_THROW((void)holders.Images(), engine::RunTimeError);
+}
+
 std::vector<unsigned char> PictureFile(int width, int height) {
   QImage picture(width, height, QImage::Format_RGB32);
   picture.fill(Qt::darkGreen);
