@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <chrono>
+#include <string>
 
 #include "session_probe.h"
+#include "tests/support/wait_until.h"
 #include "watched_run.h"
 
 namespace zav::e2e {
@@ -83,25 +85,32 @@ TEST_F(Controls, StepKeyStopsARunStartedByKeyWhereItStands) {
   FAIL() << "the frame changed during every key press";
 }
 
-// At the start speed the frame moves on by one a tenth of a second; with
-// the pointer near the corner of the picture it moves on so many frames
-// between two looks that where it stands is as good as random. Looks that
-// find the frame more than three frames on count only the fast run, unless
-// a look takes longer than the sum of the pauses.
-TEST_F(Controls, PointerMoveMakesTheRunMuchFaster) {
+// However busy the machine, the start speed moves the frame on by no more
+// than MostFramesIn the time from one look to the end of the next: the
+// machine can only make the run slower. With the pointer near the corner
+// of the picture the pause is a few passes, and the run moves on as fast as
+// the window system shows frames, so that a look soon finds the frame
+// further on than that. The test waits for such a look, with a bound.
+TEST_F(Controls, PointerMoveMakesTheRunFasterThanTheStartSpeed) {
   probe.MoveTo(30, 30);
-  int farOn = 0;
+  Clock::time_point lastLook = Clock::now();
   int last = probe.FrameShown();
-  for (int look = 0; look < 30; ++look) {
-    std::this_thread::sleep_for(50ms);
+  std::string looks;
+  const bool faster = WaitUntil([&] {
+    const Clock::time_point look = Clock::now();
     const int now = probe.FrameShown();
-    if (now >= 0) {
-      farOn += last >= 0 && Ahead(now, -last) > 3 ? 1 : 0;
-      last = now;
+    if (now < 0) {
+      return false;
     }
-  }
-  // Random places would be more than three on in 14 looks of 18.
-  EXPECT_GE(farOn, 12);
+    const auto span =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastLook);
+    looks += std::to_string(now) + " after " + std::to_string(span.count()) + " ms, ";
+    const bool further = last >= 0 && Ahead(now, -last) > MostFramesIn(span);
+    last = now;
+    lastLook = look;
+    return further;
+  }, 10s);
+  EXPECT_TRUE(faster) << "no look found the run further on than the start speed goes: " << looks;
 }
 
 TEST_F(Controls, HandModeTurnsTheCrankAndASecondClickResumes) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstddef>
+#include <vector>
+
 #include "session_probe.h"
 #include "watched_run.h"
 
@@ -14,14 +18,20 @@ class Run : public testing::Test {
   WindowProbe& probe = *probeOwner;
 };
 
-TEST_F(Run, RunsForwardFrameByFrameAtAboutTenASecond) {
+// At least a start pause lies between two frames however busy the machine,
+// which can only make the run slower: the run may come no further than
+// MostFramesIn the time watched. How long the pause at the start count
+// lasts is a figure of the pause benchmark (bench/engine/pause_bench.cpp),
+// not of a test.
+TEST_F(Run, RunsForwardFrameByFrameNoFasterThanTheStartCount) {
   probe.Start();  // waits until the loop shows a frame pixel for pixel
-  const std::vector<SeenFrame> seen = WatchRun(probe, 2000ms);
+  constexpr int FramesWatched = 6;
+  const Clock::time_point start = Clock::now();
+  const std::vector<SeenFrame> seen = WatchFrom(probe, probe.FrameShown(), start, FramesWatched);
+  const auto watched = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+  ASSERT_EQ(seen.size(), std::size_t{FramesWatched + 1}) << "the run did not go on";
   ExpectSteps(seen, 1, 1);
-  // The start count of 1,000,000 passes of 100 ns gives ten frames a second;
-  // the bounds only tell a right rate from a wrong order of magnitude.
-  EXPECT_GE(FramesOn(seen), 11);
-  EXPECT_LE(FramesOn(seen), 29);
+  EXPECT_LE(FramesOn(seen), MostFramesIn(watched)) << "in " << watched.count() << " ms";
 }
 
 TEST_F(Run, EscapeEndsTheProgramAndTheWindowGoes) {

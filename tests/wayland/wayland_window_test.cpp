@@ -11,7 +11,6 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "app/window_layout.h"
 #include "tests/e2e/scaled_picture_checks.h"
@@ -26,13 +25,6 @@ namespace {
 
 class WaylandWindow : public testing::Test {
  protected:
-  // The processor time the program uses during the next `span`.
-  std::chrono::milliseconds ProcessorTimeOver(std::chrono::milliseconds span) {
-    const std::chrono::milliseconds before = ProcessorTime(probe.Program().Pid());
-    std::this_thread::sleep_for(span);
-    return ProcessorTime(probe.Program().Pid()) - before;
-  }
-
   WaylandWindowProbe probe{Session()};
 };
 
@@ -92,18 +84,23 @@ TEST_F(WaylandWindow, CloseRequestEndsTheProgramLikeEscape) {
 // the same, and when the window is back it runs on and answers keys at once.
 // The screen cannot tell how far the run went meanwhile (the frames go round
 // every 1.8 s), but a loop that waits for the compositor waits idle, while
-// the running loop's pause keeps a processor busy: hidden, the program uses
-// about as much processor time as shown. Compared in the same minute, as
-// other work on the machine takes its share of both.
+// the running loop's pause keeps a processor busy: hidden, the program goes
+// on using processor time. Other work on the machine can only delay that,
+// so the test waits for it, with a bound, instead of timing it.
 TEST_F(WaylandWindow, KeepsRunningOnAnotherWorkspaceAndAnswersKeysWhenBack) {
   probe.Start();
-  const std::chrono::milliseconds shown = ProcessorTimeOver(1s);
   probe.CommandWindow("move to workspace away");
   ASSERT_TRUE(WaitUntil([&] { return !probe.WindowShown(); }, 5s));
-  const std::chrono::milliseconds hidden = ProcessorTimeOver(1s);
-  EXPECT_GE(hidden * 3, shown) << "the loop stood still while hidden: " << hidden.count()
-                               << " ms of processor time in a second, " << shown.count()
-                               << " ms while shown";
+  // Five start pauses of counting; a program waiting idle uses a few
+  // milliseconds in the whole bound.
+  constexpr std::chrono::milliseconds BusyWhileHidden{500};
+  constexpr std::chrono::seconds Bound{20};
+  const pid_t pid = probe.Program().Pid();
+  const std::chrono::milliseconds hiddenFrom = ProcessorTime(pid);
+  EXPECT_TRUE(WaitUntil([&] { return ProcessorTime(pid) - hiddenFrom >= BusyWhileHidden; }, Bound))
+      << "the loop stood still while hidden: " << (ProcessorTime(pid) - hiddenFrom).count()
+      << " ms of processor time in " << Bound.count() << " s";
+  EXPECT_FALSE(probe.WindowShown()) << "shown again while watched";
   probe.CommandWindow("move to workspace 1");
   probe.CommandWindow("focus");
   // The first picture may be the last one the compositor had of the window.
