@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "app/window_layout.h"
 #include "controls/key_press.h"
+#include "layout/window_layout.h"
 
 namespace zav::app {
 namespace {
@@ -27,8 +27,8 @@ QPoint PixelUnder(const QSinglePointEvent* event) {
 // Client pixels of the inner area, the only place moves are reported from
 // unless a button pressed there is held.
 bool InInnerArea(int column, int row) {
-  return column >= InnerLeft && column < InnerLeft + InnerWidth && row >= InnerTop &&
-         row < InnerTop + InnerHeight;
+  return column >= layout::InnerLeft && column < layout::InnerLeft + layout::InnerWidth &&
+         row >= layout::InnerTop && row < layout::InnerTop + layout::InnerHeight;
 }
 
 }  // namespace
@@ -37,8 +37,8 @@ PictureArea::PictureArea(QWidget* parent, PictureInput& input)
     : QFrame(parent), input_(input) {
   setObjectName("Picture1");
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  setLineWidth(AreaEdge);
-  setGeometry(0, 0, AreaWidth, AreaHeight);
+  setLineWidth(layout::AreaEdge);
+  setGeometry(0, 0, layout::AreaWidth, layout::AreaHeight);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   // Every pixel is painted here: Qt need not fill the background beneath

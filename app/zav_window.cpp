@@ -20,18 +20,18 @@
 #include "app/x11_frame_extents.h"
 #include "controls/key_press.h"
 #include "controls/pointer.h"
-#include "controls/pointer_position.h"
 #include "engine/loop_pass.h"
 #include "frames/changing_part.h"
 #include "frames/picture_format.h"
+#include "layout/pointer_position.h"
 
 namespace zav::app {
 
 ZAV::ZAV(frames::FrameHolders holders)
     : holders_(std::move(holders)), picture1_(new PictureArea(this, *this)) {
   setObjectName("ZAV");
-  setWindowTitle(QString::fromLatin1(Caption));
-  setFixedSize(ClientWidth, ClientHeight);
+  setWindowTitle(QString::fromLatin1(layout::Caption));
+  setFixedSize(layout::ClientWidth, layout::ClientHeight);
   setFocusProxy(picture1_);
 }
 
@@ -117,8 +117,8 @@ void ZAV::Form_Activate() {
 // The size is fixed, but on an X server without a window manager nothing
 // stops another client from resizing the window: it takes its size back.
 void ZAV::resizeEvent(QResizeEvent* event) {
-  if (event->size() != QSize(ClientWidth, ClientHeight)) {
-    resize(ClientWidth, ClientHeight);
+  if (event->size() != QSize(layout::ClientWidth, layout::ClientHeight)) {
+    resize(layout::ClientWidth, layout::ClientHeight);
   }
 }
 
@@ -146,7 +146,7 @@ void ZAV::CharacterTyped(int code) {
 }
 
 void ZAV::PointerMoved(int column, int row) {
-  const controls::PointerPosition at = controls::PointerPositionFromClientPixel(column, row);
+  const layout::PointerPosition at = layout::PointerPositionFromClientPixel(column, row);
   ReportingRunTimeErrors(this, [&] { controls::Picture1_MouseMove(state_, 0, 0, at.x, at.y); });
 }
 

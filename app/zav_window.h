@@ -7,7 +7,6 @@
 
 #include "app/motion_announcer.h"
 #include "app/picture_area.h"
-#include "app/window_layout.h"
 #include "app/x11_destroy_watch.h"
 #include "controls/window_end.h"
 #include "engine/loop_driver.h"
@@ -15,8 +14,15 @@
 #include "frames/frame_display.h"
 #include "frames/frame_holders.h"
 #include "frames/frame_table.h"
+#include "frames/picture_format.h"
+#include "layout/window_layout.h"
 
 namespace zav::app {
+
+// A frame is shown unscaled at the inner corner: it fills the inner width,
+// and one row of the area's background stays visible below it.
+static_assert(frames::PictureWidth == layout::InnerWidth);
+static_assert(layout::InnerTop + frames::PictureHeight + 1 == layout::ClientHeight);
 
 // The viewer window ZAV: its picture area, the frame holders, the frame
 // table and the motion state. It turns the picture area's events into

@@ -1,14 +1,14 @@
-#include "controls/pointer_position.h"
+#include "layout/pointer_position.h"
 
-#include "app/window_layout.h"
+#include "layout/window_layout.h"
 
-namespace zav::controls {
+namespace zav::layout {
 
 PointerPosition PointerPositionFromClientPixel(int column, int row) {
-  const auto across = static_cast<float>(column - app::InnerLeft);
-  const auto down = static_cast<float>(row - app::InnerTop);
-  return {across * app::InnerWidthUnits / static_cast<float>(app::InnerWidth),
-          down * app::InnerHeightUnits / static_cast<float>(app::InnerHeight)};
+  const auto across = static_cast<float>(column - InnerLeft);
+  const auto down = static_cast<float>(row - InnerTop);
+  return {across * InnerWidthUnits / static_cast<float>(InnerWidth),
+          down * InnerHeightUnits / static_cast<float>(InnerHeight)};
 }
 
-}  // namespace zav::controls
+}  // namespace zav::layout

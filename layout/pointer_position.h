@@ -1,6 +1,6 @@
 #pragma once
 
-namespace zav::controls {
+namespace zav::layout {
 
 struct PointerPosition {
   float x;
@@ -11,4 +11,4 @@ struct PointerPosition {
 // Pixels left of or above the inner area give negative coordinates.
 PointerPosition PointerPositionFromClientPixel(int column, int row);
 
-}  // namespace zav::controls
+}  // namespace zav::layout

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "frames/picture_format.h"
-
-namespace zav::app {
+namespace zav::layout {
 
 // The caption, which never changes: the engine's figures and the controls.
 inline constexpr const char* Caption =
@@ -31,9 +29,4 @@ inline constexpr int InnerHeight = AreaHeight - 2 * AreaEdge;
 inline constexpr float InnerWidthUnits = 14.8828125F;
 inline constexpr float InnerHeightUnits = 29.84375F;
 
-// A frame is shown unscaled at the inner corner: it fills the inner width,
-// and one row of the area's background stays visible below it.
-static_assert(frames::PictureWidth == InnerWidth);
-static_assert(InnerTop + frames::PictureHeight + 1 == ClientHeight);
-
-}  // namespace zav::app
+}  // namespace zav::layout

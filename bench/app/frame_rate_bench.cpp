@@ -15,12 +15,12 @@
 
 #include "app/motion_announcer.h"
 #include "app/picture_area.h"
-#include "app/window_layout.h"
 #include "engine/command.h"
 #include "engine/loop_pass.h"
 #include "frames/changing_part.h"
 #include "frames/frame_table.h"
 #include "frames/picture_format.h"
+#include "layout/window_layout.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class PaintCounter : public QObject {
 class Viewer : public zav::engine::LoopDriver, public zav::frames::FrameDisplay {
  public:
   explicit Viewer(bool inPart) : area(&window, input) {
-    window.setFixedSize(zav::app::ClientWidth, zav::app::ClientHeight);
+    window.setFixedSize(zav::layout::ClientWidth, zav::layout::ClientHeight);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
       throw std::runtime_error("the window was never exposed");

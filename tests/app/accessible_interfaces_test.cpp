@@ -26,7 +26,7 @@ TEST_F(AccessibleWindowTest, WindowIsAFrameNamedByItsCaptionHoldingTheAnimation)
   ASSERT_NE(windowFace, nullptr);
   ASSERT_NE(areaFace, nullptr);
   EXPECT_EQ(windowFace->role(), QAccessible::Window);
-  EXPECT_EQ(windowFace->text(QAccessible::Name), QString::fromLatin1(Caption));
+  EXPECT_EQ(windowFace->text(QAccessible::Name), QString::fromLatin1(layout::Caption));
   ASSERT_EQ(windowFace->childCount(), 1);
   EXPECT_EQ(windowFace->child(0), areaFace);
   EXPECT_EQ(areaFace->parent(), windowFace);
@@ -40,7 +40,7 @@ TEST_F(AccessibleWindowTest, WindowIsAFrameNamedByItsCaptionHoldingTheAnimation)
 TEST_F(AccessibleWindowTest, AnimationCoversTheWindowsClientAreaNotTheHiddenRest) {
   ASSERT_NE(areaFace, nullptr);
   window.move(40, 30);
-  EXPECT_EQ(areaFace->rect(), QRect(QPoint(40, 30), QSize(ClientWidth, ClientHeight)));
+  EXPECT_EQ(areaFace->rect(), QRect(QPoint(40, 30), QSize(layout::ClientWidth, layout::ClientHeight)));
 }
 
 TEST_F(AccessibleWindowTest, DescriptionFollowsTheStateTheHandlersWrite) {

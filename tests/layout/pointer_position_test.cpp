@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "controls/pointer_position.h"
+#include "layout/pointer_position.h"
 
-namespace zav::controls {
+namespace zav::layout {
 namespace {
 
 struct PositionCase {
@@ -33,4 +33,4 @@ INSTANTIATE_TEST_SUITE_P(Pixels, PointerPositionTest, testing::ValuesIn(Position
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace zav::controls
+}  // namespace zav::layout
