@@ -1,4 +1,4 @@
-#include "app/accessibility_bus.h"
+#include "app/accessibility/accessibility_bus.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -1,11 +1,11 @@
-#include "app/accessible_interfaces.h"
+#include "app/accessibility/accessible_interfaces.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QWidget>
 
-#include "app/picture_area.h"
-#include "app/picture_area_accessible.h"
-#include "app/zav_window.h"
+#include "app/accessibility/motion_window.h"
+#include "app/accessibility/picture_area_accessible.h"
 
 namespace zav::app {
 namespace {
@@ -13,15 +13,18 @@ namespace {
 // Qt asks the factory for every object it reads; anything but the window and
 // its own picture area gets Qt's usual interface.
 QAccessibleInterface* ZavInterface(const QString& /*className*/, QObject* object) {
-  if (auto* window = dynamic_cast<ZAV*>(object)) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr) {
+    return nullptr;
+  }
+  if (dynamic_cast<MotionWindow*>(widget) != nullptr) {
     // A plain widget reads as a nameless filler; as a window it is a frame
     // and takes its caption for a name.
-    return new QAccessibleWidget(window, QAccessible::Window);
+    return new QAccessibleWidget(widget, QAccessible::Window);
   }
-  auto* area = dynamic_cast<PictureArea*>(object);
-  auto* window = area != nullptr ? dynamic_cast<ZAV*>(area->parentWidget()) : nullptr;
-  if (window != nullptr) {
-    return new PictureAreaAccessible(area, window->State());
+  auto* window = dynamic_cast<MotionWindow*>(widget->parentWidget());
+  if (window != nullptr && widget == &window->Picture1()) {
+    return new PictureAreaAccessible(widget, window->State());
   }
   return nullptr;
 }

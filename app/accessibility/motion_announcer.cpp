@@ -1,6 +1,6 @@
-#include "app/motion_announcer.h"
+#include "app/accessibility/motion_announcer.h"
 
-#include "app/accessibility_bus.h"
+#include "app/accessibility/accessibility_bus.h"
 
 namespace zav::app {
 

@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QObject>
 
-#include "app/motion_watch.h"
+#include "app/accessibility/motion_watch.h"
 #include "engine/motion_state.h"
 
 namespace zav::app {

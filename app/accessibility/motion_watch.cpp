@@ -1,4 +1,4 @@
-#include "app/motion_watch.h"
+#include "app/accessibility/motion_watch.h"
 
 namespace zav::app {
 

@@ -1,8 +1,8 @@
-#include "app/picture_area_accessible.h"
+#include "app/accessibility/picture_area_accessible.h"
 
 #include <QWidget>
 
-#include "app/picture_description.h"
+#include "app/accessibility/picture_description.h"
 
 namespace zav::app {
 

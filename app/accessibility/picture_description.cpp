@@ -1,4 +1,4 @@
-#include "app/picture_description.h"
+#include "app/accessibility/picture_description.h"
 
 #include "engine/crank_angle.h"
 #include "engine/motion_mode.h"

@@ -1,4 +1,4 @@
-#include "app/display_check.h"
+#include "app/desktop_integration/display_check.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,8 +13,8 @@
 #include <mutex>
 #include <string>
 
-#include "app/connection_loss.h"
-#include "app/start_failure.h"
+#include "app/desktop_integration/connection_loss.h"
+#include "app/desktop_integration/start_failure.h"
 
 namespace zav::app {
 namespace {

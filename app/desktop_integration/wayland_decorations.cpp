@@ -1,4 +1,4 @@
-#include "app/wayland_decorations.h"
+#include "app/desktop_integration/wayland_decorations.h"
 
 #include <QByteArray>
 #include <QtGlobal>

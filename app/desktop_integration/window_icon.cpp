@@ -1,4 +1,4 @@
-#include "app/window_icon.h"
+#include "app/desktop_integration/window_icon.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "app/x11_destroy_watch.h"
+#include "app/desktop_integration/x11_destroy_watch.h"
 
 #include <QCoreApplication>
 

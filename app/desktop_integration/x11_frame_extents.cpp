@@ -1,4 +1,4 @@
-#include "app/x11_frame_extents.h"
+#include "app/desktop_integration/x11_frame_extents.h"
 
 #include <QGuiApplication>
 #include <QWindow>

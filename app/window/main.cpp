@@ -3,11 +3,11 @@
 
 #include <cstdlib>
 
-#include "app/accessible_interfaces.h"
-#include "app/display_check.h"
-#include "app/run_time_error_report.h"
-#include "app/wayland_decorations.h"
-#include "app/zav_window.h"
+#include "app/accessibility/accessible_interfaces.h"
+#include "app/desktop_integration/display_check.h"
+#include "app/desktop_integration/wayland_decorations.h"
+#include "app/window/run_time_error_report.h"
+#include "app/window/zav_window.h"
 #include "frames/frame_holders.h"
 #include "frames/picture_format.h"
 

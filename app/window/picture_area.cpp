@@ -1,4 +1,4 @@
-#include "app/picture_area.h"
+#include "app/window/picture_area.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

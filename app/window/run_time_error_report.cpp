@@ -1,4 +1,4 @@
-#include "app/run_time_error_report.h"
+#include "app/window/run_time_error_report.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "app/zav_window.h"
+#include "app/window/zav_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,19 +13,24 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/accessibility_bus.h"
-#include "app/run_time_error_report.h"
-#include "app/window_icon.h"
-#include "app/window_placement.h"
-#include "app/x11_frame_extents.h"
+#include "app/accessibility/accessibility_bus.h"
+#include "app/desktop_integration/window_icon.h"
+#include "app/window/run_time_error_report.h"
+#include "app/window/window_placement.h"
 #include "controls/key_press.h"
 #include "controls/pointer.h"
 #include "engine/loop_pass.h"
 #include "frames/changing_part.h"
 #include "frames/picture_format.h"
 #include "layout/pointer_position.h"
+#include "layout/window_layout.h"
 
 namespace zav::app {
+
+// A frame is shown unscaled at the inner corner: it fills the inner width,
+// and one row of the area's background stays visible below it.
+static_assert(frames::PictureWidth == layout::InnerWidth);
+static_assert(layout::InnerTop + frames::PictureHeight + 1 == layout::ClientHeight);
 
 ZAV::ZAV(frames::FrameHolders holders)
     : holders_(std::move(holders)), picture1_(new PictureArea(this, *this)) {
@@ -39,18 +44,13 @@ void ZAV::ShowCentred() {
   // Made now so that its exposure can be watched from the first one on.
   create();
   windowHandle()->installEventFilter(this);
-  QMargins frame;
-  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-    // Made now, not yet shown: the window manager can tell the frame it will
-    // add, and Qt places a window that is moved once made by its client
-    // area, which the manager then leaves where it is put.
-    const WId window = winId();
-    frame = RequestFrameExtents(*windowHandle());
-    destroyWatch_ = std::make_unique<X11DestroyWatch>(window, [this] { close(); });
-  }
+  // Made now, not yet shown: the window manager can tell the frame it will
+  // add, and Qt places a window that is moved once made by its client area,
+  // which the manager then leaves where it is put.
+  windowSystem_ = std::make_unique<WindowSystemLink>(*windowHandle(), [this] { close(); });
   const QScreen& screen = *this->screen();
-  move(ClientTopLeft({screen.geometry(), screen.availableGeometry(), size(), frame,
-                      screen.devicePixelRatio()}));
+  move(ClientTopLeft({screen.geometry(), screen.availableGeometry(), size(),
+                      windowSystem_->Frame(), screen.devicePixelRatio()}));
   show();
   picture1_->setFocus();
   activateWindow();

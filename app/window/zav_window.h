@@ -5,24 +5,18 @@
 #include <memory>
 #include <optional>
 
-#include "app/motion_announcer.h"
-#include "app/picture_area.h"
-#include "app/x11_destroy_watch.h"
+#include "app/accessibility/motion_announcer.h"
+#include "app/accessibility/motion_window.h"
+#include "app/desktop_integration/window_system_link.h"
+#include "app/window/picture_area.h"
 #include "controls/window_end.h"
 #include "engine/loop_driver.h"
 #include "engine/motion_state.h"
 #include "frames/frame_display.h"
 #include "frames/frame_holders.h"
 #include "frames/frame_table.h"
-#include "frames/picture_format.h"
-#include "layout/window_layout.h"
 
 namespace zav::app {
-
-// A frame is shown unscaled at the inner corner: it fills the inner width,
-// and one row of the area's background stays visible below it.
-static_assert(frames::PictureWidth == layout::InnerWidth);
-static_assert(layout::InnerTop + frames::PictureHeight + 1 == layout::ClientHeight);
 
 // The viewer window ZAV: its picture area, the frame holders, the frame
 // table and the motion state. It turns the picture area's events into
@@ -31,7 +25,8 @@ class ZAV : public QWidget,
             public PictureInput,
             public engine::LoopDriver,
             public frames::FrameDisplay,
-            public controls::WindowEnd {
+            public controls::WindowEnd,
+            public MotionWindow {
  public:
   // The holders may still be decoding: the window shows meanwhile, and
   // loading the frame table waits for each picture as it takes it. They
@@ -43,8 +38,8 @@ class ZAV : public QWidget,
   // Shows the window with its frame centred on its screen, or within reach
   // where it is larger (see ClientTopLeft), and asks for activation, which
   // a bare X server without a window manager would otherwise never give.
-  // On X11 the window ends the program as a close request does once another
-  // client destroys it.
+  // Where the window system lets another client destroy the window (X11),
+  // the window ends the program then as a close request does.
   void ShowCentred();
 
   // The activation sequence: load the frames, set the start values, loop.
@@ -54,8 +49,9 @@ class ZAV : public QWidget,
   // stealing prevention), and the engine must run all the same.
   [[noreturn]] void Form_Activate();
 
-  PictureArea& Picture1() { return *picture1_; }
-  const engine::MotionState& State() const { return state_; }
+  // MotionWindow
+  PictureArea& Picture1() override { return *picture1_; }
+  const engine::MotionState& State() const override { return state_; }
 
   // PictureInput
   void CharacterTyped(int code) override;
@@ -100,7 +96,7 @@ class ZAV : public QWidget,
   bool activated_ = false;
   bool started_ = false;
   int activationTimer_ = 0;
-  std::unique_ptr<X11DestroyWatch> destroyWatch_;
+  std::unique_ptr<WindowSystemLink> windowSystem_;
 };
 
 }  // namespace zav::app

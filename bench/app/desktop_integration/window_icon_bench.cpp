@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/window_icon.h"
+#include "app/desktop_integration/window_icon.h"
 
 namespace {
 

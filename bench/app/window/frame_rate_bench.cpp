@@ -13,8 +13,8 @@
 
 #include <stdexcept>
 
-#include "app/motion_announcer.h"
-#include "app/picture_area.h"
+#include "app/accessibility/motion_announcer.h"
+#include "app/window/picture_area.h"
 #include "engine/command.h"
 #include "engine/loop_pass.h"
 #include "frames/changing_part.h"
