@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/accessible_interfaces.h"
-#include "app/zav_window.h"
+#include "app/accessibility/accessible_interfaces.h"
+#include "app/window/zav_window.h"
+#include "layout/window_layout.h"
 
 namespace zav::app {
 namespace {

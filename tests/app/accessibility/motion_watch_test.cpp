@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/motion_watch.h"
+#include "app/accessibility/motion_watch.h"
 #include "controls/key_press.h"
 #include "controls/pointer.h"
 #include "engine/loop_pass.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/picture_description.h"
+#include "app/accessibility/picture_description.h"
 #include "engine/command.h"
 
 namespace zav::app {

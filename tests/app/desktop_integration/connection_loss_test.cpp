@@ -1,4 +1,4 @@
-#include "app/connection_loss.h"
+#include "app/desktop_integration/connection_loss.h"
 
 #include <gtest/gtest.h>
 

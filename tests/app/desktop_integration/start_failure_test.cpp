@@ -1,4 +1,4 @@
-#include "app/start_failure.h"
+#include "app/desktop_integration/start_failure.h"
 
 #include <gtest/gtest.h>
 

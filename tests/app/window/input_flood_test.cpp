@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/zav_window.h"
+#include "app/window/zav_window.h"
 #include "controls/pointer.h"
 #include "engine/command.h"
 #include "engine/pause.h"

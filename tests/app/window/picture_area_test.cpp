@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/picture_area.h"
+#include "app/window/picture_area.h"
 
 namespace zav::app {
 namespace {

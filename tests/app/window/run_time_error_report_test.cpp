@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "app/run_time_error_report.h"
+#include "app/window/run_time_error_report.h"
 #include "engine/run_time_error.h"
 
 namespace zav::app {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/window_placement.h"
+#include "app/window/window_placement.h"
 
 namespace zav::app {
 namespace {
