@@ -6,7 +6,7 @@ holds, and in hand mode, and prints the median, 90th percentile and longest.
 
 Run inside a private session bus, with one program or more to compare:
 
-    dbus-run-session -- /usr/bin/python3 bench/app/accessibility_query_bench.py build/zav [OTHER]
+    dbus-run-session -- /usr/bin/python3 bench/app/accessibility/accessibility_query_bench.py build/zav [OTHER]
 """
 
 import importlib
