@@ -51,9 +51,10 @@ unsigned char* AllocateBlock(std::size_t bytes) {
 }
 
 // The decoders give way to the main thread, which opens the window
-// meanwhile and needs only the first picture to show the first frame. A
-// thread may always lower its own priority; should it fail, it decodes all
-// the same.
+// meanwhile, once the first picture, which the first frame shows, is
+// decoded: on a busy machine a lowered thread waits long for its turn, and
+// the window would wait for it. A thread may always lower its own
+// priority; should it fail, it decodes all the same.
 void GiveWayToTheWindow() {
   constexpr int Niceness = 10;
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), Niceness);
@@ -85,9 +86,11 @@ struct FrameHolders::Decoding {
   }
 
   void DecodeEvery(std::size_t first) {
-    GiveWayToTheWindow();
     JpegDecoder decoder;
     for (std::size_t k = first; k < files.size(); k += DecodingThreads) {
+      if (k > 0) {
+        GiveWayToTheWindow();
+      }
       try {
         decoder.Decode(files[k], {block.get() + k * bytes, bytes}, density);
         states[k].store(Decoded, std::memory_order_release);

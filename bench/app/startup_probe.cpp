@@ -1,8 +1,9 @@
-// Whole-program figures on both window systems in one run: a private Xvfb
-// (at scale 1, and at twice the scale with Qt's scale factor) and a private
-// headless sway with the program as a native Wayland client.
-// For each, the time from the start of the process to the first frame on
-// screen (median of many starts) and the peak resident memory of the
+// Whole-program figures on both window systems in one run, each at scale 1
+// and at twice the scale: a private Xvfb (twice the scale with Qt's scale
+// factor) and two private headless sways (outputs of scale 1 and 2) with
+// the program as a native Wayland client. For each, the time from the
+// start of the process to the first frame on screen (median of many
+// starts, in interleaved rounds) and the peak resident memory of the
 // running program. On X11 the probe reads the screen itself; on Wayland
 // zav-screen-watch tells when the output first showed a frame, by the
 // output's own clock.
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -46,29 +48,54 @@ namespace {
 using namespace std::chrono_literals;
 using zav::bench::Session;
 
-// Starts the program `runs` times and prints the figures; false if a start
-// showed no frame.
-bool Probe(const Session& session, int runs) {
-  std::vector<double> startMs;
-  long peakKb = 0;
-  for (int run = 0; run < runs; ++run) {
-    const std::unique_ptr<zav::bench::FirstFrameWatch> watch = session.watch();
-    const zav::bench::Clock::time_point start = zav::bench::Clock::now();
-    zav::e2e::ChildProcess program({zav::e2e::ProgramUnderTest()}, session.environment);
-    const std::optional<double> ms = watch->MsToFirstFrame(start);
-    if (!ms) {
-      std::fprintf(stderr, "%s: no first frame: %s\n", session.name, program.Output().c_str());
-      return false;
-    }
-    startMs.push_back(*ms);
-    std::this_thread::sleep_for(1500ms);
-    peakKb = std::max(peakKb, zav::e2e::StatusFieldKb(program.Pid(), "VmHWM"));
+// One start in `session`: the time to its first frame, nothing if none
+// showed; the program's peak memory goes into `peakKb`.
+std::optional<double> StartOnce(const Session& session, long& peakKb) {
+  const std::unique_ptr<zav::bench::FirstFrameWatch> watch = session.watch();
+  const zav::bench::Clock::time_point start = zav::bench::Clock::now();
+  zav::e2e::ChildProcess program({zav::e2e::ProgramUnderTest()}, session.environment);
+  const std::optional<double> ms = watch->MsToFirstFrame(start);
+  if (!ms) {
+    std::fprintf(stderr, "%s: no first frame: %s\n", session.name, program.Output().c_str());
+    return std::nullopt;
   }
-  const zav::bench::Spread spread = zav::bench::SpreadOf(startMs);
-  std::printf("%-8s start to first frame: median %.1f ms, min %.1f ms, max %.1f ms over %d runs\n",
-              session.name, spread.median, spread.min, spread.max, runs);
-  std::printf("%-8s peak resident memory: %.1f MB\n", session.name,
-              static_cast<double>(peakKb) / 1024.0);
+  std::this_thread::sleep_for(1500ms);
+  peakKb = std::max(peakKb, zav::e2e::StatusFieldKb(program.Pid(), "VmHWM"));
+  return ms;
+}
+
+// Starts the program `runs` times in each session, one start in each per
+// round after a round that is not counted, so that whatever else loads the
+// machine weighs on every session alike; prints the figures and, for each
+// session at twice the scale, the ratio to the one before it at scale 1.
+// False if a start showed no frame.
+bool Probe(const std::vector<Session>& sessions, int runs) {
+  std::vector<std::vector<double>> startMs(sessions.size());
+  std::vector<long> peakKb(sessions.size(), 0);
+  for (int round = 0; round <= runs; ++round) {
+    for (std::size_t k = 0; k < sessions.size(); ++k) {
+      const std::optional<double> ms = StartOnce(sessions[k], peakKb[k]);
+      if (!ms) {
+        return false;
+      }
+      if (round > 0) {
+        startMs[k].push_back(*ms);
+      }
+    }
+  }
+  std::vector<zav::bench::Spread> spreads;
+  for (std::size_t k = 0; k < sessions.size(); ++k) {
+    spreads.push_back(zav::bench::SpreadOf(startMs[k]));
+    std::printf("%-10s start to first frame: median %.1f ms, min %.1f ms, max %.1f ms over %d runs\n",
+                sessions[k].name, spreads[k].median, spreads[k].min, spreads[k].max, runs);
+    std::printf("%-10s peak resident memory: %.1f MB\n", sessions[k].name,
+                static_cast<double>(peakKb[k]) / 1024.0);
+  }
+  for (std::size_t k = 1; k < sessions.size(); k += 2) {
+    std::printf("%s / %s: %.2f\n", sessions[k].name, sessions[k - 1].name,
+                spreads[k].median / spreads[k - 1].median);
+  }
+  std::printf("load average %.1f\n", zav::bench::LoadAverage());
   return true;
 }
 
@@ -101,15 +128,17 @@ int main(int argc, char** argv) {
   QGuiApplication application(argc, argv);
   const zav::bench::FrameRowHashes frames =
       zav::bench::FrameRows(zav::frames::FrameHolders::Builtin());
-  if (!Probe(zav::bench::X11Session(server, frames), runs)) {
-    return 1;
-  }
   // At twice the scale, with the frames drawn at twice the density.
   const zav::bench::FrameRowHashes doubled =
       zav::bench::FrameRows(zav::frames::FrameHolders::Builtin(zav::frames::DoubleDensity));
-  if (!Probe(zav::bench::X11Session(server, doubled, 2), runs)) {
-    return 1;
-  }
   zav::e2e::WaylandSession compositor;
-  return Probe(zav::bench::WaylandSessionOf(compositor, frames), runs) ? 0 : 1;
+  zav::e2e::WaylandSession doubledCompositor;
+  doubledCompositor.SetOutput({2560, 1442}, 2);
+  const std::vector<Session> sessions = {
+      zav::bench::X11Session(server, frames),
+      zav::bench::X11Session(server, doubled, 2),
+      zav::bench::WaylandSessionOf(compositor, frames),
+      zav::bench::WaylandSessionOf(doubledCompositor, doubled),
+  };
+  return Probe(sessions, runs) ? 0 : 1;
 }

@@ -1,11 +1,14 @@
-// Watches a region of the compositor's first output and writes a line each
+// Watches one row of the compositor's first output and writes a line each
 // time the output shows something new there: when it showed it, in
-// nanoseconds of the monotonic clock, and a hash of the region's colours
-// (see ColourHash). The first line is the region as the watch finds it.
-// Unlike a screenshot program started per look, it waits for nothing but
-// the compositor, and the time is the output's own.
+// nanoseconds of the monotonic clock, and a hash of the row's colours (see
+// ColourHash). The first line is the row as the watch finds it. Unlike a
+// screenshot program started per look, it waits for nothing but the
+// compositor, and the time is the output's own. The row is given in the
+// output's logical pixels; on an output of a scale above 1 it is copied
+// in device pixels, and the hash is of the first row of them, the one a
+// picture of that density has at the logical row's top.
 //
-//   zav-screen-watch X Y WIDTH HEIGHT
+//   zav-screen-watch X Y WIDTH
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -30,7 +33,7 @@ struct Watch {
   wl_shm* shm = nullptr;
   wl_output* output = nullptr;
   wl_proxy* manager = nullptr;
-  std::int32_t region[4] = {};  // x, y, width, height
+  std::int32_t region[4] = {0, 0, 0, 1};  // x, y, width, height
   wl_buffer* buffer = nullptr;
   const std::uint8_t* pixels = nullptr;
   std::uint32_t width = 0;
@@ -110,7 +113,7 @@ void OnReady(void* data, wl_proxy* frame, std::uint32_t secondsHigh, std::uint32
   const std::uint64_t seconds = (std::uint64_t{secondsHigh} << 32) | secondsLow;
   const std::uint64_t shownNs = seconds * 1'000'000'000 + nanoseconds;
   std::printf("%" PRIu64 " %016" PRIx64 "\n", shownNs,
-              zav::bench::ColourHash(watch.pixels, watch.width, watch.height, watch.stride));
+              zav::bench::ColourHash(watch.pixels, watch.width, 1, watch.stride));
   std::fflush(stdout);
   wl_proxy_marshal_flags(frame, zav::bench::DestroyFrame, nullptr, zav::bench::ScreencopyVersion,
                          WL_MARSHAL_FLAG_DESTROY);
@@ -141,11 +144,11 @@ void Capture(Watch& watch) {
 
 int main(int argc, char** argv) {
   Watch watch;
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: zav-screen-watch X Y WIDTH HEIGHT\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: zav-screen-watch X Y WIDTH\n");
     return 2;
   }
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < 3; ++k) {
     watch.region[k] = static_cast<std::int32_t>(std::atoi(argv[k + 1]));
   }
   watch.display = wl_display_connect(nullptr);

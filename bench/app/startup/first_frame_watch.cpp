@@ -41,7 +41,7 @@ bool ScreenRowLooks::FrameInRow() const {
 OutputRowWatch::OutputRowWatch(QRect row, const std::vector<std::string>& environment,
                                const FrameRowHashes& frames)
     : watch_({ZAV_SCREEN_WATCH, std::to_string(row.x()), std::to_string(row.y()),
-              std::to_string(row.width()), std::to_string(row.height())},
+              std::to_string(row.width())},
              environment),
       frames_(frames) {
   // Its first line is the row as it finds it: it watches from then on.

@@ -39,8 +39,9 @@ class ScreenRowLooks : public FirstFrameWatch {
 };
 
 // Wayland: zav-screen-watch reports each change the output shows in the
-// row, with the output's time of it on the monotonic clock, which is also
-// the steady clock's.
+// row (in logical pixels; at a scale of 2 the first of its two rows of
+// device pixels is compared), with the output's time of it on the
+// monotonic clock, which is also the steady clock's.
 class OutputRowWatch : public FirstFrameWatch {
  public:
   OutputRowWatch(QRect row, const std::vector<std::string>& environment,

@@ -1,5 +1,8 @@
 #include "bench/app/startup/probe_sessions.h"
 
+#include <chrono>
+#include <thread>
+
 #include "layout/window_layout.h"
 #include "tests/support/wayland_window_probe.h"
 
@@ -20,12 +23,16 @@ Session WaylandSessionOf(e2e::WaylandSession& compositor, const FrameRowHashes& 
   QPoint client;
   {
     e2e::WaylandWindowProbe probe(compositor);
-    probe.Start();
+    // The probe's own frame check knows only the pictures of scale 1: at
+    // any scale the window is where it opens once the compositor has had
+    // the time to place it.
+    probe.Start({}, false);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     client = probe.ClientGeometry().topLeft();
   }
   const std::vector<std::string> environment = compositor.QtClientEnvironment();
   const QRect row = ProbeRowOf(client);
-  return {"Wayland", environment, [row, environment, &frames] {
+  return {compositor.OutputScale() == 1 ? "Wayland" : "Wayland@2", environment, [row, environment, &frames] {
             return std::make_unique<OutputRowWatch>(row, environment, frames);
           }};
 }

@@ -27,7 +27,9 @@ struct Session {
 Session X11Session(const e2e::XServer& server, const FrameRowHashes& frames, int scale = 1);
 
 // The compositor places the window: one start, read through its tree,
-// tells where, and every start after it opens there again.
+// tells where, and every start after it opens there again. The row is
+// watched in the output's logical pixels at any scale; at a scale of 2
+// `frames` are those at twice the density.
 Session WaylandSessionOf(e2e::WaylandSession& compositor, const FrameRowHashes& frames);
 
 }  // namespace zav::bench
