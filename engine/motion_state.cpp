@@ -1,9 +1,11 @@
 #include "engine/motion_state.h"
 
+#include "engine/command.h"
+
 namespace zav::engine {
 
 void SetStartValues(MotionState& state) {
-  state.Command = StartCommand;
+  state.Command = CmdRun;
   state.PauseCount = StartPauseCount;
 }
 

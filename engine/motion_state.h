@@ -4,9 +4,8 @@ namespace zav::engine {
 
 inline constexpr int FrameCount = 18;
 
-// The values the activation gives Command and PauseCount once the frames
-// are loaded: a forward run at about ten frames a second.
-inline constexpr int StartCommand = 1;
+// The pause the activation gives PauseCount once the frames are loaded, with
+// CmdRun for Command: a forward run at about ten frames a second.
 inline constexpr float StartPauseCount = 1000000.0F;
 
 // Everything the animation loop and the input handlers share. Every field is

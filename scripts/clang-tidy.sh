@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs clang-tidy, with the checks in .clang-tidy, over the program's own
-# sources (app, engine, controls, frames), two files at a time; with --all
+# sources (app, engine, controls, layout, frames), two files at a time; with --all
 # over the tests and benchmarks too, which takes twice as long. Exits
 # non-zero on any finding and then prints the findings. Configures the
 # release preset if needed, for build/compile_commands.json.
@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -f build/compile_commands.json ] || cmake --preset release >/dev/null
 
-folders="app|engine|controls|frames"
+folders="app|engine|controls|layout|frames"
 if [ "${1:-}" = "--all" ]; then
   folders="$folders|tests|bench"
 fi

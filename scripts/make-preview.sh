@@ -10,8 +10,10 @@ tool=${1:-"$root/build/frames/drawing/zav-draw-frames"}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$tool" "$work" --png
+# The tool takes one file name for each frame, in the forward order.
+count=$("$tool" --frame-count)
+"$tool" --png "$work/sheet.png" $(seq -f "$work/frames/%02g.jpg" 0 $((count - 1)))
 # 8 hundredths of a second per frame: about 1.4 s for a revolution.
-convert -delay 8 -loop 0 "$work"/frame-*.png -resize 50% -layers Optimize \
+convert -delay 8 -loop 0 "$work"/frames/*.png -resize 50% -layers Optimize \
   "$root/docs/frames.gif"
 echo "wrote $root/docs/frames.gif"

@@ -17,7 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/window_layout.h"
+#include "layout/window_layout.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ enum Memory : std::int64_t { SharedSegment, Anonymous, AnonymousHugePages };
 
 // The client area in device pixels of 32 bits at the given scale.
 std::size_t StoreBytes(std::int64_t scale) {
-  return static_cast<std::size_t>(zav::app::ClientWidth * scale) *
-         static_cast<std::size_t>(zav::app::ClientHeight * scale) * 4;
+  return static_cast<std::size_t>(zav::layout::ClientWidth * scale) *
+         static_cast<std::size_t>(zav::layout::ClientHeight * scale) * 4;
 }
 
 unsigned char* Map(Memory memory, std::size_t bytes, int& segment) {

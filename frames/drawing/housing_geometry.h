@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "frames/drawing/scene_geometry.h"
 #include "frames/drawing/shading.h"
 
 namespace zav::frames::drawing {
@@ -11,7 +12,7 @@ namespace zav::frames::drawing {
 // The inside of the cylinder as seen through the cut: the same in every
 // column, by row.
 inline constexpr std::array<ColourStop, 13> BoreShadingRows{{
-    {134, QColor(46, 72, 7)},
+    {BoreTop, QColor(46, 72, 7)},
     {140, QColor(87, 112, 46)},
     {150, QColor(119, 150, 74)},
     {160, QColor(136, 173, 80)},
@@ -23,11 +24,11 @@ inline constexpr std::array<ColourStop, 13> BoreShadingRows{{
     {250, QColor(138, 173, 83)},
     {260, QColor(119, 150, 70)},
     {270, QColor(91, 113, 51)},
-    {277, QColor(41, 61, 10)},
+    {BoreBottom, QColor(41, 61, 10)},
 }};
 
 // Half the clear height between the walls: the radius of the bore.
-inline constexpr double BoreRadius = 72.0;
+inline constexpr double BoreRadius = (BoreBottom - BoreTop + 1) / 2.0;
 
 // Two columns of five circular ports in the bore surface; they are not at
 // mirror places.

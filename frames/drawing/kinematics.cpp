@@ -16,8 +16,6 @@ double RodReach(double thetaDeg) {
 
 }  // namespace
 
-double CrankAngleDeg(int k) { return engine::CrankAngleDegrees(k); }
-
 QPointF PointImage(QPointF p) { return 2.0 * CrankSymmetryCentre - p; }
 
 QPointF CrankCentre(Side side) {

@@ -20,9 +20,6 @@ inline constexpr double RightCrankCentreX = 743.4;
 inline constexpr QPointF CrankSymmetryCentre{(LeftCrankCentreX + RightCrankCentreX) / 2.0,
                                              AxisY};
 
-// Crank angle of frame k in degrees after outer dead centre.
-double CrankAngleDeg(int k);
-
 // The image of p under the point symmetry through CrankSymmetryCentre.
 QPointF PointImage(QPointF p);
 

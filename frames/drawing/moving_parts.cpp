@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "engine/crank_angle.h"
 #include "frames/drawing/counterweight_outline.h"
 #include "frames/drawing/crank_parts.h"
 #include "frames/drawing/disc.h"
@@ -48,9 +49,10 @@ void PaintFlap(QPainter& painter, const FlapLine& flap) {
 
 void PaintCounterweights(QPainter& painter, int k) {
   const PixelCentres centres(painter);
+  const double theta = engine::CrankAngleDegrees(k);
   for (const Side side : BothSides) {
     QPainterPath weight;
-    weight.addPolygon(CounterweightOutline(CrankCentre(side), CrankPin(side, CrankAngleDeg(k))));
+    weight.addPolygon(CounterweightOutline(CrankCentre(side), CrankPin(side, theta)));
     painter.fillPath(weight.intersected(BeyondTheWalls()), Blue);
   }
 }
@@ -65,16 +67,18 @@ void PaintFlaps(QPainter& painter, int k) {
 
 void PaintPistons(QPainter& painter, int k) {
   const PixelCentres centres(painter);
+  const double theta = engine::CrankAngleDegrees(k);
   for (const Side side : BothSides) {
-    PaintPiston(painter, side, PistonPin(side, CrankAngleDeg(k)).x());
+    PaintPiston(painter, side, PistonPin(side, theta).x());
   }
 }
 
 // The journal shows only through the slot of its piston.
 void PaintJournals(QPainter& painter, int k) {
   const PixelCentres centres(painter);
+  const double theta = engine::CrankAngleDegrees(k);
   for (const Side side : BothSides) {
-    const QTransform piston = PistonPlacement(side, PistonPin(side, CrankAngleDeg(k)).x());
+    const QTransform piston = PistonPlacement(side, PistonPin(side, theta).x());
     const QPainterPath slot = piston.map(PistonSlot());
     painter.fillPath(Disc(CrankCentre(side), JournalRadius).intersected(slot), Blue);
   }
@@ -82,7 +86,7 @@ void PaintJournals(QPainter& painter, int k) {
 
 void PaintRodsAndPins(QPainter& painter, int k) {
   const PixelCentres centres(painter);
-  const double theta = CrankAngleDeg(k);
+  const double theta = engine::CrankAngleDegrees(k);
   for (const Side side : BothSides) {
     PaintRodAndPins(painter, PistonPin(side, theta), CrankPin(side, theta));
   }

@@ -27,7 +27,7 @@ struct PistonStrip {
 inline constexpr double PistonBackU = -40.0;
 // The crown of the piston: the inner edge of its crown face.
 inline constexpr double PistonFrontU = 306.5;
-inline constexpr PistonRows PistonFullRows{134, 277};
+inline constexpr PistonRows PistonFullRows{BoreTop, BoreBottom};
 
 inline constexpr PistonStrip OuterBlock{-35.0, 27.0, {142, 269}};
 inline constexpr double OuterBlockCornerRadius = 10.0;
@@ -41,7 +41,7 @@ inline constexpr PistonStrip ShoulderStrip{136.0, 172.0, {141, 152}};
 
 // Windows through the section band; their inner end slants out toward the
 // top of the bore.
-inline constexpr PistonRows WindowRows{134, 143};
+inline constexpr PistonRows WindowRows{BoreTop, 143};
 inline constexpr double WindowOuterU = 44.0;
 inline constexpr double WindowInnerU = 124.0;
 inline constexpr double WindowInnerTopU = 140.0;
@@ -52,7 +52,7 @@ inline constexpr double SlotInnerCentreU = 161.0;
 inline constexpr double SlotRadius = 37.5;
 
 // The section band; the barrel begins below its last row.
-inline constexpr PistonRows SectionBandRows{134, 141};
+inline constexpr PistonRows SectionBandRows{BoreTop, 141};
 inline constexpr double TickMarksU[] = {-36.0, -26.0, 220.0, 292.0, 300.0};
 inline constexpr double TickMarkWidth = 3.0;
 

@@ -21,13 +21,14 @@ inline constexpr int DrawingTop = 8;
 inline constexpr int DrawingBottom = 362;
 
 // The housing: outer rectangle and the inner edges of its walls, as the
-// first and last pixel column or row of each.
+// first and last pixel column or row of each. The bore's rows are whole
+// rows, which the piston and the bore's shading fill exactly.
 inline constexpr double HousingLeft = 48.0;
 inline constexpr double HousingRight = 952.0;
 inline constexpr double HousingTop = 125.0;
 inline constexpr double HousingBottom = 285.0;
-inline constexpr double BoreTop = 134.0;
-inline constexpr double BoreBottom = 277.0;
+inline constexpr int BoreTop = 134;
+inline constexpr int BoreBottom = 277;
 inline constexpr double BoreLeft = 51.0;
 inline constexpr double BoreRight = 949.0;
 

@@ -32,8 +32,6 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 # once the test has started that bus (see run).
 pyatspi = None
 
-CAPTION = ("Tarvesk-ZAV 500cc Bore80 Stroke100(50+50) MaximumDimension557mm ConnRod65mm "
-           "FullBalanced               Use: ./,+* mouse             ESC to Quit")
 PICTURE_NAME = "Opposed-piston engine cut-away"
 DESCRIPTION = re.compile(r"Crank at (\d+) degrees, "
                          r"(running forward|running backward|holding|in hand mode)\.")
@@ -254,7 +252,9 @@ def read(zav):
     window = wait_for("window on the accessibility bus", lambda: find_window(zav.pid),
                       START_SECONDS)
     check(window.getRoleName() == "frame", f"window role {window.getRoleName()!r}")
-    check(window.name == CAPTION, f"window name {window.name!r}")
+    # Named by its caption: the title the window system shows.
+    caption = xdotool("getwindowname", window_id(zav.pid)).rstrip("\n")
+    check(window.name == caption, f"window name {window.name!r}, caption {caption!r}")
     check(window.childCount == 1, f"{window.childCount} children in the window")
     picture = window.getChildAtIndex(0)
     check(picture.getRoleName() == "animation", f"picture role {picture.getRoleName()!r}")
@@ -292,7 +292,7 @@ def read(zav):
 
     # The clicks land on the picture; while the engine holds, the move that
     # brings the pointer there changes only the speed.
-    xdotool("mousemove", "--sync", "--window", window_id(), "600", "300")
+    xdotool("mousemove", "--sync", "--window", window_id(zav.pid), "600", "300")
     time.sleep(BETWEEN_CLICKS_SECONDS)
     events.expect_one_after(lambda: xdotool("click", "1"), "entering hand mode")
     check(read_description(picture) == (held, "in hand mode"), "hand mode not told")
@@ -303,8 +303,8 @@ def read(zav):
     check(read_description(picture) == (held, "holding"), "the hold did not resume")
 
 
-def window_id():
-    found = xdotool("search", "--onlyvisible", "--name", "^Tarvesk-ZAV").split()
+def window_id(pid):
+    found = xdotool("search", "--sync", "--onlyvisible", "--pid", str(pid)).split()
     check(found, "no window on the X server")
     return found[0]
 

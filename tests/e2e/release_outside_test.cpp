@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/window_layout.h"
-#include "e2e_environment.h"
+#include "layout/window_layout.h"
 #include "tests/support/zav_window_probe.h"
+#include "e2e_environment.h"
 
 namespace zav::e2e {
 namespace {
@@ -20,7 +20,7 @@ TEST(ReleaseOutside, BelowTheWindowIsNoClick) {
   for (const int below : {100, 395}) {
     probe.MoveTo(500, 300);
     probe.Xdo({"mousedown", "1"});
-    probe.MoveTo(500, app::ClientHeight + below);
+    probe.MoveTo(500, layout::ClientHeight + below);
     probe.Xdo({"mouseup", "1"});
     probe.MoveTo(500, 200);
     // Out of hand mode the run goes on with the pointer still; in it, the

@@ -14,9 +14,9 @@
 #include <string>
 #include <thread>
 
-#include "app/window_layout.h"
-#include "e2e_environment.h"
+#include "layout/window_layout.h"
 #include "tests/support/zav_window_probe.h"
+#include "e2e_environment.h"
 
 namespace zav::e2e {
 namespace {
@@ -59,9 +59,9 @@ TEST(Soak, RandomInputNeitherCrashesNorStallsNorGrowsMemory) {
   // visible part of the inner area.
   std::uniform_int_distribution<int> column(-20, 1023);
   std::uniform_int_distribution<int> row(-30, 390);
-  std::uniform_int_distribution<int> pictureColumn(app::InnerLeft,
-                                                   app::InnerLeft + app::InnerWidth - 1);
-  std::uniform_int_distribution<int> pictureRow(app::InnerTop, app::ClientHeight - 1);
+  std::uniform_int_distribution<int> pictureColumn(layout::InnerLeft,
+                                                   layout::InnerLeft + layout::InnerWidth - 1);
+  std::uniform_int_distribution<int> pictureRow(layout::InnerTop, layout::ClientHeight - 1);
 
   const auto start = std::chrono::steady_clock::now();
   auto lastClick = start;

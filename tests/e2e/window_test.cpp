@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "app/window_layout.h"
-#include "e2e_environment.h"
+#include "layout/window_layout.h"
 #include "tests/support/process_status.h"
 #include "tests/support/program_under_test.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/x_server.h"
 #include "tests/support/zav_window_probe.h"
+#include "e2e_environment.h"
 #include "scaled_picture_checks.h"
 #include "watched_run.h"
 
@@ -27,13 +27,13 @@ namespace zav::e2e {
 namespace {
 
 // Where the client area's corner lies when it is centred on the screen.
-QPoint CentredClient(QSize client = {app::ClientWidth, app::ClientHeight}) {
+QPoint CentredClient(QSize client = {layout::ClientWidth, layout::ClientHeight}) {
   const QSize screen = Server().ScreenSize();
   return {(screen.width() - client.width()) / 2, (screen.height() - client.height()) / 2};
 }
 
 void ExpectTheLayout(const ZavWindowProbe& probe) {
-  EXPECT_EQ(probe.Caption(), app::Caption);
+  EXPECT_EQ(probe.Caption(), layout::Caption);
   EXPECT_EQ(probe.Caption().size(), 143U);
   const QRect client = probe.ClientGeometry();
   EXPECT_EQ(client.size(), QSize(1004, 373));
@@ -83,7 +83,7 @@ TEST_F(WindowWithoutManager, AtOneAndAHalfTimesTheScaleReducesThePictureAtTwiceT
 // The first thing the window shows is the picture: no empty picture area
 // is painted before it. Watched from the start, before the window maps.
 TEST(FirstContent, IsThePictureWithNothingEmptyBeforeIt) {
-  const QRect client(CentredClient(), QSize(app::ClientWidth, app::ClientHeight));
+  const QRect client(CentredClient(), QSize(layout::ClientWidth, layout::ClientHeight));
   const auto grab = [&] {
     return QGuiApplication::primaryScreen()
         ->grabWindow(0, client.x(), client.y(), client.width(), client.height())

@@ -4,8 +4,8 @@
 #include <set>
 #include <stdexcept>
 
-#include "app/window_layout.h"
 #include "frames/picture_format.h"
+#include "layout/window_layout.h"
 #include "tests/support/wait_until.h"
 
 namespace zav::e2e {
@@ -67,7 +67,7 @@ std::optional<QPoint> FindClient(const QImage& screen) {
     for (int x = 0; x + run.length <= screen.width(); ++x) {
       if (std::memcmp(line + static_cast<std::size_t>(x) * frames::PictureBytesPerPixel, wanted,
                       bytes) == 0) {
-        return QPoint(x, y) - run.at - QPoint(app::InnerLeft, app::InnerTop);
+        return QPoint(x, y) - run.at - QPoint(layout::InnerLeft, layout::InnerTop);
       }
     }
   }
@@ -84,7 +84,7 @@ bool WestonWindowProbe::WindowShown() const { return FindClient(session_.Grab())
 
 QRect WestonWindowProbe::LookUpClientGeometry() const {
   const std::optional<QPoint> corner = FindClient(session_.Grab());
-  return corner ? QRect(*corner, QSize(app::ClientWidth, app::ClientHeight)) : QRect();
+  return corner ? QRect(*corner, QSize(layout::ClientWidth, layout::ClientHeight)) : QRect();
 }
 
 QImage WestonWindowProbe::GrabClient() const { return session_.Grab().copy(ClientGeometry()); }

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/window_layout.h"
 #include "frames/picture_format.h"
+#include "layout/window_layout.h"
 #include "tests/support/program_under_test.h"
 #include "tests/support/wait_until.h"
 
@@ -21,7 +21,7 @@ bool ShowsFrame(const QImage& client, const QImage& frame, const QRect& hole) {
   const auto bytes = [](int pixels) {
     return static_cast<std::size_t>(pixels) * frames::PictureBytesPerPixel;
   };
-  const QRect inner(app::InnerLeft, app::InnerTop, frame.width(), frame.height());
+  const QRect inner(layout::InnerLeft, layout::InnerTop, frame.width(), frame.height());
   const QRect skipped = hole.intersected(inner).translated(-inner.topLeft());
   for (int row = 0; row < frame.height(); ++row) {
     const uchar* shown = client.constScanLine(inner.top() + row) + bytes(inner.left());
@@ -75,8 +75,8 @@ QRect WindowProbe::ClientGeometry() const {
 int WindowProbe::FrameShown() const { return FrameIn(GrabClient(), PointerImageArea()); }
 
 int WindowProbe::FrameIn(const QImage& client, const QRect& hole) {
-  if (client.width() < app::InnerLeft + frames::PictureWidth ||
-      client.height() < app::InnerTop + frames::PictureHeight) {
+  if (client.width() < layout::InnerLeft + frames::PictureWidth ||
+      client.height() < layout::InnerTop + frames::PictureHeight) {
     return -1;
   }
   for (int number = 1; number <= 18; ++number) {

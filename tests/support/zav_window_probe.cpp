@@ -6,14 +6,23 @@
 
 #include <regex>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
+#include "layout/window_layout.h"
 #include "tests/support/process_status.h"
 #include "tests/support/wait_until.h"
 
 namespace zav::e2e {
 namespace {
 
-const char* const WindowName = "^Tarvesk-ZAV";
+// What xdotool looks for: a window whose name begins as the caption does.
+std::string WindowName() {
+  const std::string_view caption = layout::Caption;
+  std::string name = "^";
+  name.append(caption.substr(0, caption.find(' ')));
+  return name;
+}
 
 int Field(const std::string& text, const std::string& label) {
   std::smatch match;
@@ -32,7 +41,7 @@ std::vector<std::string> ZavWindowProbe::SessionEnvironment() const {
 }
 
 void ZavWindowProbe::WaitForWindow() {
-  const std::string found = Xdo({"search", "--sync", "--onlyvisible", "--name", WindowName});
+  const std::string found = Xdo({"search", "--sync", "--onlyvisible", "--name", WindowName()});
   windowId_ = found.substr(0, found.find('\n'));
   if (windowId_.empty()) {
     throw std::runtime_error("no window: " + Program().Output());
@@ -79,7 +88,7 @@ QImage ZavWindowProbe::GrabClient() const {
 }
 
 bool ZavWindowProbe::WindowShown() const {
-  return !Xdo({"search", "--onlyvisible", "--name", WindowName}).empty();
+  return !Xdo({"search", "--onlyvisible", "--name", WindowName()}).empty();
 }
 
 // The X server keeps the pointer out of what it hands back.

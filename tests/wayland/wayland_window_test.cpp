@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/window_layout.h"
+#include "layout/window_layout.h"
 #include "tests/e2e/scaled_picture_checks.h"
 #include "tests/e2e/watched_run.h"
 #include "tests/support/process_status.h"
@@ -33,7 +33,7 @@ TEST_F(WaylandWindow, IsANativeClientWithTheDesktopEntrysAppIdAndItsCaption) {
   const QJsonObject window = probe.WindowNode();
   EXPECT_EQ(window.value("shell").toString(), "xdg_shell") << "not a native Wayland client";
   EXPECT_EQ(window.value("app_id").toString(), "org.tarvesk.zav");
-  EXPECT_EQ(window.value("name").toString(), app::Caption);
+  EXPECT_EQ(window.value("name").toString(), layout::Caption);
   EXPECT_EQ(probe.ClientGeometry().size(), QSize(1004, 373));
   // A window of one fixed size floats, wholly on the output, where the
   // compositor places it; the compositor draws its caption bar.

@@ -1,13 +1,13 @@
 #include "bench/app/startup/frame_rows.h"
 
-#include "app/window_layout.h"
 #include "bench/app/screen_watch/colour_hash.h"
 #include "frames/picture_format.h"
+#include "layout/window_layout.h"
 
 namespace zav::bench {
 
 QRect ProbeRowOf(QPoint client, int scale) {
-  return {client + QPoint(app::InnerLeft, app::InnerTop + ProbeRow) * scale,
+  return {client + QPoint(layout::InnerLeft, layout::InnerTop + ProbeRow) * scale,
           QSize(frames::PictureWidthAt(scale), 1)};
 }
 

@@ -3,15 +3,15 @@
 #include <chrono>
 #include <thread>
 
-#include "app/window_layout.h"
+#include "layout/window_layout.h"
 #include "tests/support/wayland_window_probe.h"
 
 namespace zav::bench {
 
 Session X11Session(const e2e::XServer& server, const FrameRowHashes& frames, int scale) {
   const QSize screen = server.ScreenSize() / scale;
-  const QPoint client((screen.width() - app::ClientWidth) / 2,
-                      (screen.height() - app::ClientHeight) / 2);
+  const QPoint client((screen.width() - layout::ClientWidth) / 2,
+                      (screen.height() - layout::ClientHeight) / 2);
   const QRect row = ProbeRowOf(client * scale, scale);
   std::vector<std::string> environment = server.QtClientEnvironment();
   environment.push_back("QT_SCALE_FACTOR=" + std::to_string(scale));

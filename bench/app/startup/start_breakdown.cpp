@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/window_layout.h"
 #include "bench/app/startup/display_processes.h"
 #include "bench/app/startup/start_figures.h"
 #include "bench/app/startup/start_trace.h"
@@ -22,6 +21,7 @@
 #include "bench/app/startup/viewers.h"
 #include "bench/app/startup/x11_start.h"
 #include "bench/app/startup/x_screen_watch.h"
+#include "layout/window_layout.h"
 #include "tests/support/child_process.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/x_server.h"
@@ -135,7 +135,7 @@ std::optional<std::pair<TracedStart, double>> TracedRun(const e2e::XServer& serv
   EndTraced(strace);
   std::ifstream file(log);
   const TracedStart traced =
-      ReadTracedStart(ReadStraceLog(file), app::ClientWidth, app::ClientHeight);
+      ReadTracedStart(ReadStraceLog(file), layout::ClientWidth, layout::ClientHeight);
   std::remove(log);
   if (!shown) {
     std::fprintf(stderr, "no picture under strace: %s\n", strace.Output().c_str());

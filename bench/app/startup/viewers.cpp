@@ -9,9 +9,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "app/window_layout.h"
 #include "bench/app/startup/frame_rows.h"
 #include "frames/picture_format.h"
+#include "layout/window_layout.h"
 #include "tests/support/child_process.h"
 #include "tests/support/program_under_test.h"
 
@@ -85,7 +85,7 @@ PeerPictures::~PeerPictures() { std::filesystem::remove_all(folder_); }
 Viewer ProgramViewer(const frames::FrameHolders& holders) {
   return {"zav",
           {e2e::ProgramUnderTest()},
-          {app::InnerLeft, app::InnerTop + ProbeRow},
+          {layout::InnerLeft, layout::InnerTop + ProbeRow},
           [frames = FrameRows(holders)](const std::uint8_t* row) {
             return frames.contains(RowHash(row));
           }};

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/crank_angle.h"
 #include "frames/drawing/angles.h"
 #include "frames/drawing/kinematics.h"
 
@@ -57,7 +58,7 @@ TEST(CounterweightOutline, ArcAndFlanksHaveTheirMeasuresAtEveryCrankAngle) {
   for (int k = 0; k < 18; ++k) {
     SCOPED_TRACE("frame " + std::to_string(k));
     const QPointF centre = CrankCentre(Side::Left);
-    const QPointF pin = CrankPin(Side::Left, CrankAngleDeg(k));
+    const QPointF pin = CrankPin(Side::Left, engine::CrankAngleDegrees(k));
     const QPointF away = centre - pin;
     const std::vector<Flank> flanks = Flanks(CounterweightOutline(centre, pin), centre);
     ASSERT_EQ(flanks.size(), 2u);

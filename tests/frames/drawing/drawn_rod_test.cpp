@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "drawn_frames.h"
+#include "engine/crank_angle.h"
 #include "frames/drawing/fine_pixels.h"
 #include "frames/drawing/kinematics.h"
 #include "picture_reading.h"
@@ -70,8 +71,8 @@ struct LevelRod {
   int density;
 
   const QImage& Frame() const { return DrawnFrame(k, density); }
-  QPointF SmallEnd() const { return PistonPin(side, CrankAngleDeg(k)); }
-  QPointF BigEnd() const { return CrankPin(side, CrankAngleDeg(k)); }
+  QPointF SmallEnd() const { return PistonPin(side, engine::CrankAngleDegrees(k)); }
+  QPointF BigEnd() const { return CrankPin(side, engine::CrankAngleDegrees(k)); }
   // +1 where the big end lies to the right of the small end.
   int Along() const { return BigEnd().x() > SmallEnd().x() ? 1 : -1; }
   // The pixel of the picture's own nearest to a point.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/crank_angle.h"
 #include "frames/drawing/piston_outline.h"
 #include "positions_table.h"
 
@@ -37,7 +38,7 @@ void ExpectPoint(QPointF actual, QPointF expected, const char* what) {
 TEST(Kinematics, ReproducesThePositionsOfEveryFrame) {
   for (const testing::Positions& row : PositionsTable) {
     SCOPED_TRACE("frame " + std::to_string(row.k));
-    const double theta = CrankAngleDeg(row.k);
+    const double theta = engine::CrankAngleDegrees(row.k);
     ExpectPoint(PistonPin(Side::Left, theta), {row.leftPinX, AxisY}, "left piston pin");
     ExpectPoint(PistonPin(Side::Right, theta), {row.rightPinX, AxisY}, "right piston pin");
     ExpectPoint(CrankPin(Side::Left, theta), row.leftCrankPin, "left crank pin");
@@ -67,10 +68,10 @@ TEST(Kinematics, PistonPinStepsFromOuterToInnerDeadCentre) {
   constexpr double StepPx = 0.25;
   for (int k = 0; k < 9; ++k) {
     SCOPED_TRACE("frame " + std::to_string(k) + " to " + std::to_string(k + 1));
-    const double left = PistonPin(Side::Left, CrankAngleDeg(k + 1)).x() -
-                        PistonPin(Side::Left, CrankAngleDeg(k)).x();
-    const double right = PistonPin(Side::Right, CrankAngleDeg(k)).x() -
-                         PistonPin(Side::Right, CrankAngleDeg(k + 1)).x();
+    const double left = PistonPin(Side::Left, engine::CrankAngleDegrees(k + 1)).x() -
+                        PistonPin(Side::Left, engine::CrankAngleDegrees(k)).x();
+    const double right = PistonPin(Side::Right, engine::CrankAngleDegrees(k)).x() -
+                         PistonPin(Side::Right, engine::CrankAngleDegrees(k + 1)).x();
     EXPECT_NEAR(left, Steps[k], StepPx);
     EXPECT_NEAR(right, Steps[k], StepPx);
   }
@@ -101,13 +102,14 @@ TEST(Kinematics, BothCrankshaftsTurnCounterclockwiseGoingForward) {
   for (const Side side : {Side::Left, Side::Right}) {
     for (int k = 0; k < 18; ++k) {
       SCOPED_TRACE("frame " + std::to_string(k));
-      const QPointF a = CrankPin(side, CrankAngleDeg(k)) - CrankCentre(side);
-      const QPointF b = CrankPin(side, CrankAngleDeg(k + 1)) - CrankCentre(side);
+      const QPointF a = CrankPin(side, engine::CrankAngleDegrees(k)) - CrankCentre(side);
+      const QPointF b = CrankPin(side, engine::CrankAngleDegrees(k + 1)) - CrankCentre(side);
       EXPECT_LT(a.x() * b.y() - a.y() * b.x(), 0.0);
     }
   }
-  EXPECT_GT(CrankPin(Side::Left, CrankAngleDeg(1)).y(), AxisY) << "left pin below the axis";
-  EXPECT_LT(CrankPin(Side::Right, CrankAngleDeg(1)).y(), AxisY) << "right pin above the axis";
+  const double first = engine::CrankAngleDegrees(1);
+  EXPECT_GT(CrankPin(Side::Left, first).y(), AxisY) << "left pin below the axis";
+  EXPECT_LT(CrankPin(Side::Right, first).y(), AxisY) << "right pin above the axis";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "drawn_frames.h"
+#include "engine/crank_angle.h"
 #include "frames/drawing/angles.h"
 #include "frames/drawing/kinematics.h"
 #include "positions_table.h"
@@ -27,7 +28,7 @@ TEST(RodOutline, BothRodsAreInclinedAsTabledInEveryFrame) {
   for (const testing::Positions& row : testing::PositionsTable) {
     SCOPED_TRACE("frame " + std::to_string(row.k));
     for (const Side side : {Side::Left, Side::Right}) {
-      EXPECT_NEAR(testing::AsInTable(PlacedInclinationDeg(side, CrankAngleDeg(row.k))),
+      EXPECT_NEAR(testing::AsInTable(PlacedInclinationDeg(side, engine::CrankAngleDegrees(row.k))),
                   row.inclinationDeg, testing::TablePx);
     }
   }

@@ -8,6 +8,7 @@
 #include "frames/drawing/angles.h"
 #include "frames/drawing/fine_pixels.h"
 #include "frames/drawing/pipe_geometry.h"
+#include "frames/drawing/scene_geometry.h"
 #include "frames/picture_format.h"
 #include "picture_reading.h"
 
@@ -165,8 +166,8 @@ int BrightPixelsOutsideDrawing(const QImage& picture, int limit) {
     for (int x = 0; x < picture.width(); ++x) {
       const int column = x / density;
       const int row = y / density;
-      const bool drawn = column >= DrawnLeft && column <= DrawnRight && row >= DrawnTop &&
-                         row <= DrawnBottom;
+      const bool drawn = column >= DrawingLeft && column <= DrawingRight && row >= DrawingTop &&
+                         row <= DrawingBottom;
       if (!drawn && ChannelDistance(picture.pixelColor(x, y), Qt::black) > limit) {
         ++count;
       }

@@ -66,14 +66,8 @@ struct StillArea {
 };
 std::vector<StillArea> StillAreas();
 
-// The edges of what is drawn.
-inline constexpr int DrawnLeft = 2;
-inline constexpr int DrawnRight = 998;
-inline constexpr int DrawnTop = 8;
-inline constexpr int DrawnBottom = 362;
-
-// Pixels of the picture's own outside the drawn edges whose channels exceed
-// `limit`.
+// Pixels of the picture's own outside the drawn edges (DrawingLeft to
+// DrawingBottom) whose channels exceed `limit`.
 int BrightPixelsOutsideDrawing(const QImage& picture, int limit);
 
 // Gtest-safe form of a row name.

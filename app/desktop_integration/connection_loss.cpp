@@ -1,0 +1,28 @@
+#include "app/desktop_integration/connection_loss.h"
+
+#include <string_view>
+
+namespace zav::app {
+namespace {
+
+// How Qt 6 begins its messages when the connection breaks.
+constexpr std::string_view WaylandLost = "The Wayland connection ";
+constexpr std::string_view X11Lost = "The X11 connection broke";
+
+}  // namespace
+
+std::optional<std::string> ConnectionLossLine(const std::string& message,
+                                              const std::string& display,
+                                              const std::string& waylandDisplay) {
+  if (message.starts_with(WaylandLost)) {
+    const std::string socket = waylandDisplay.empty() ? "wayland-0" : waylandDisplay;
+    return "zav: lost the connection to the Wayland compositor at \"" + socket +
+           "\": it has gone away";
+  }
+  if (message.starts_with(X11Lost)) {
+    return "zav: lost the connection to the X11 display \"" + display + "\": it has gone away";
+  }
+  return std::nullopt;
+}
+
+}  // namespace zav::app

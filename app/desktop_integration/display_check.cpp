@@ -1,0 +1,105 @@
+#include "app/desktop_integration/display_check.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtGlobal>
+
+#include <wayland-client.h>
+
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+
+#include "app/desktop_integration/connection_loss.h"
+#include "app/desktop_integration/start_failure.h"
+
+namespace zav::app {
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+bool guarding = false;
+
+// What Qt said so far while starting; its warnings before the fatal message
+// tell why that came.
+StartReport& Report() {
+  static StartReport report;
+  return report;
+}
+
+std::string Variable(const char* name) { return qEnvironmentVariable(name).toStdString(); }
+
+[[noreturn]] void EndWith(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+  std::_Exit(EXIT_FAILURE);
+}
+
+void OnStartMessage(QtMsgType type, const QMessageLogContext& /*context*/,
+                    const QString& message) {
+  StartReport& report = Report();
+  report.messages.push_back(message.toStdString());
+  if (type == QtFatalMsg) {
+    report.platform = Variable("QT_QPA_PLATFORM");
+    report.display = Variable("DISPLAY");
+    report.waylandDisplay = Variable("WAYLAND_DISPLAY");
+    EndWith(StartFailureLine(report));
+  }
+}
+
+// Once the window shows, Qt's only words about the window system are about
+// losing it, after which it ends the program: said in one line of our own.
+void OnRunningMessage(QtMsgType type, const QMessageLogContext& context,
+                      const QString& message) {
+  if (const auto line = ConnectionLossLine(message.toStdString(), Variable("DISPLAY"),
+                                           Variable("WAYLAND_DISPLAY"))) {
+    // Qt's threads may each find the connection broken: one line only.
+    static std::once_flag once;
+    std::call_once(once, [&] { EndWith(*line); });
+  }
+  previousHandler(type, context, message);
+}
+
+// libwayland writes some causes straight to stderr (an unset
+// XDG_RUNTIME_DIR): while Qt starts they join its messages, afterwards they
+// are written as libwayland would.
+void OnWaylandLog(const char* format, va_list arguments) {
+  if (!guarding) {
+    std::vfprintf(stderr, format, arguments);
+    return;
+  }
+  std::array<char, 512> text{};
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  Report().messages.emplace_back(text.data());
+}
+
+// Fewer bits have no true-colour visual for Qt to paint on.
+constexpr int TrueColourDepth = 15;
+
+}  // namespace
+
+void GuardDisplayConnection() {
+  guarding = true;
+  previousHandler = qInstallMessageHandler(OnStartMessage);
+  wl_log_set_handler_client(OnWaylandLog);
+}
+
+void EndDisplayGuard() {
+  guarding = false;
+  qInstallMessageHandler(OnRunningMessage);
+  Report() = {};
+}
+
+void RequireTrueColourScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int depth = screen != nullptr ? screen->depth() : TrueColourDepth;
+  if (depth < TrueColourDepth) {
+    EndWith("zav: cannot draw on this screen: it has " + std::to_string(depth) +
+            "-bit colour, and zav needs " + std::to_string(TrueColourDepth) +
+            "-bit colour or more");
+  }
+}
+
+}  // namespace zav::app

@@ -1,0 +1,136 @@
+#include "app/desktop_integration/x11_frame_extents.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace zav::app {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto AnswerTimeout = 200ms;
+constexpr auto PollInterval = 500us;
+
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+ReplyPtr<Reply> Owned(Reply* reply) {
+  return {reply, &std::free};
+}
+
+struct Atoms {
+  xcb_atom_t supportingWmCheck;
+  xcb_atom_t supported;
+  xcb_atom_t requestFrameExtents;
+  xcb_atom_t frameExtents;
+};
+
+Atoms InternAtoms(xcb_connection_t* connection) {
+  std::vector<xcb_intern_atom_cookie_t> cookies;
+  for (const std::string_view name : {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",
+                                      "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"}) {
+    cookies.push_back(
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()));
+  }
+  std::vector<xcb_atom_t> atoms;
+  for (const xcb_intern_atom_cookie_t cookie : cookies) {
+    const auto reply = Owned(xcb_intern_atom_reply(connection, cookie, nullptr));
+    atoms.push_back(reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE});
+  }
+  return {atoms[0], atoms[1], atoms[2], atoms[3]};
+}
+
+// A 32-bit property's values; empty where it is missing or of another kind.
+std::vector<uint32_t> Property32(xcb_connection_t* connection, xcb_window_t window,
+                                 xcb_atom_t property, xcb_atom_t type, uint32_t maximum) {
+  const auto reply = Owned(xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, property, type, 0, maximum), nullptr));
+  if (!reply || reply->format != 32 || reply->type != type) {
+    return {};
+  }
+  const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+  return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
+  const auto reply =
+      Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+  return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// A window manager runs, and says it answers frame requests. A manager that
+// has gone may leave its properties on the root window; its check window
+// goes with it.
+bool ManagerTellsFrames(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms) {
+  const std::vector<uint32_t> check =
+      Property32(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1);
+  if (check.empty() ||
+      Property32(connection, check[0], atoms.supportingWmCheck, XCB_ATOM_WINDOW, 1) != check) {
+    return false;
+  }
+  const std::vector<uint32_t> supported =
+      Property32(connection, root, atoms.supported, XCB_ATOM_ATOM, 1024);
+  return std::find(supported.begin(), supported.end(), atoms.requestFrameExtents) !=
+         supported.end();
+}
+
+void SendFrameRequest(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window,
+                      const Atoms& atoms) {
+  xcb_client_message_event_t request{};
+  request.response_type = XCB_CLIENT_MESSAGE;
+  request.format = 32;
+  request.window = window;
+  request.type = atoms.requestFrameExtents;
+  xcb_send_event(connection, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&request));
+  xcb_flush(connection);
+}
+
+// Polled: Qt's own thread reads every event of the connection, so the
+// property's change cannot be waited for here.
+QMargins AwaitFrameExtents(xcb_connection_t* connection, xcb_window_t window, const Atoms& atoms) {
+  const auto deadline = std::chrono::steady_clock::now() + AnswerTimeout;
+  do {
+    const std::vector<uint32_t> extents =
+        Property32(connection, window, atoms.frameExtents, XCB_ATOM_CARDINAL, 4);
+    if (extents.size() == 4) {
+      // Left, right, top, bottom.
+      return {static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+              static_cast<int>(extents[1]), static_cast<int>(extents[3])};
+    }
+    std::this_thread::sleep_for(PollInterval);
+  } while (std::chrono::steady_clock::now() < deadline);
+  return {};
+}
+
+}  // namespace
+
+QMargins RequestFrameExtents(const QWindow& window) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr) {
+    return {};
+  }
+  xcb_connection_t* connection = x11->connection();
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const Atoms atoms = InternAtoms(connection);
+  const xcb_window_t root = RootOf(connection, id);
+  if (root == XCB_WINDOW_NONE || !ManagerTellsFrames(connection, root, atoms)) {
+    return {};
+  }
+  SendFrameRequest(connection, root, id, atoms);
+  return AwaitFrameExtents(connection, id, atoms);
+}
+
+}  // namespace zav::app

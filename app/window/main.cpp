@@ -1,0 +1,38 @@
+#include <QApplication>
+#include <QScreen>
+
+#include <cstdlib>
+
+#include "app/accessibility/accessible_interfaces.h"
+#include "app/desktop_integration/display_check.h"
+#include "app/desktop_integration/wayland_decorations.h"
+#include "app/window/run_time_error_report.h"
+#include "app/window/zav_window.h"
+#include "frames/frame_holders.h"
+#include "frames/picture_format.h"
+
+int main(int /*argc*/, char** argv) {
+  zav::app::GuardDisplayConnection();
+  zav::app::ChooseCaptionBar();
+  // Lets the desktop match the window to the installed desktop entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZAV_APP_ID));
+  // The program takes no command line: Qt sees the program's name only, so
+  // no argument can choose its platform, plugins or style.
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+  zav::app::EndDisplayGuard();
+  zav::app::RequireTrueColourScreen();
+  zav::app::InstallAccessibleInterfaces();
+  int status = EXIT_FAILURE;
+  zav::app::ReportingRunTimeErrors(nullptr, [&] {
+    // The set the screen needs, known once Qt has reached it, decodes while
+    // the window opens; loading the frame table waits for each picture as
+    // it takes it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    zav::app::ZAV window(zav::frames::FrameHolders::Builtin(
+        zav::frames::DensityFor(screen != nullptr ? screen->devicePixelRatio() : 1.0)));
+    window.ShowCentred();
+    status = QApplication::exec();
+  });
+  return status;
+}

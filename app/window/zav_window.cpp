@@ -1,0 +1,205 @@
+#include "app/window/zav_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTimerEvent>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "app/accessibility/accessibility_bus.h"
+#include "app/desktop_integration/window_icon.h"
+#include "app/window/run_time_error_report.h"
+#include "app/window/window_placement.h"
+#include "controls/key_press.h"
+#include "controls/pointer.h"
+#include "engine/loop_pass.h"
+#include "frames/changing_part.h"
+#include "frames/picture_format.h"
+#include "layout/pointer_position.h"
+#include "layout/window_layout.h"
+
+namespace zav::app {
+
+// A frame is shown unscaled at the inner corner: it fills the inner width,
+// and one row of the area's background stays visible below it.
+static_assert(frames::PictureWidth == layout::InnerWidth);
+static_assert(layout::InnerTop + frames::PictureHeight + 1 == layout::ClientHeight);
+
+ZAV::ZAV(frames::FrameHolders holders)
+    : holders_(std::move(holders)), picture1_(new PictureArea(this, *this)) {
+  setObjectName("ZAV");
+  setWindowTitle(QString::fromLatin1(layout::Caption));
+  setFixedSize(layout::ClientWidth, layout::ClientHeight);
+  setFocusProxy(picture1_);
+}
+
+void ZAV::ShowCentred() {
+  // Made now so that its exposure can be watched from the first one on.
+  create();
+  windowHandle()->installEventFilter(this);
+  // Made now, not yet shown: the window manager can tell the frame it will
+  // add, and Qt places a window that is moved once made by its client area,
+  // which the manager then leaves where it is put.
+  windowSystem_ = std::make_unique<WindowSystemLink>(*windowHandle(), [this] { close(); });
+  const QScreen& screen = *this->screen();
+  move(ClientTopLeft({screen.geometry(), screen.availableGeometry(), size(),
+                      windowSystem_->Frame(), screen.devicePixelRatio()}));
+  show();
+  picture1_->setFocus();
+  activateWindow();
+}
+
+bool ZAV::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    picture1_->setFocus();
+    StartOnce();
+  }
+  return QWidget::event(event);
+}
+
+bool ZAV::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+    StartOnce();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ZAV::StartOnce() {
+  if (started_) {
+    return;
+  }
+  started_ = true;
+  // The first frame the loading shows is in place before Qt paints the
+  // exposed window for the first time: the picture is the window's first
+  // content, with no empty area painted before it.
+  ReportingRunTimeErrors(this, [this] { picture1_->SetPicture(holders_.Image(1)); });
+  // Qt gives the focus only once the activation has been handled, and
+  // paints an exposed window only once its exposure has, so the
+  // never-returning activation handler starts from a timer. Not from a
+  // queued call: events posted while one is being delivered (the repaint
+  // requests of the loop) would wait for it to return, which never happens.
+  activationTimer_ = startTimer(0);
+}
+
+void ZAV::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != activationTimer_) {
+    QWidget::timerEvent(event);
+    return;
+  }
+  killTimer(activationTimer_);
+  Form_Activate();
+}
+
+void ZAV::Form_Activate() {
+  ReportingRunTimeErrors(this, [this] {
+    frames::LoadFrames(frames_, holders_, *this);
+    // Found once the first frame is on screen, so that it delays nothing.
+    picture1_->SetChangingPart(frames::ChangingPart(holders_.Images()));
+    // Decoded then too: set before the window was shown, it put the first
+    // frame a few milliseconds later. The window's icon, and any message
+    // box's after it.
+    QApplication::setWindowIcon(BuiltinWindowIcon());
+    engine::SetStartValues(state_);
+    engine::RunLoop(state_, *this);
+  });
+  // RunLoop never returns, and a run-time error ends the program.
+  std::abort();
+}
+
+// The size is fixed, but on an X server without a window manager nothing
+// stops another client from resizing the window: it takes its size back.
+void ZAV::resizeEvent(QResizeEvent* event) {
+  if (event->size() != QSize(layout::ClientWidth, layout::ClientHeight)) {
+    resize(layout::ClientWidth, layout::ClientHeight);
+  }
+}
+
+// Nor is it maximised or made to fill the screen: where the compositor or
+// Qt's own caption bar offers either all the same (KWin's window menu, the
+// maximise button Qt draws on Wayland), the window asks to be as it was.
+void ZAV::changeEvent(QEvent* event) {
+  constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Enlarged) != 0) {
+    setWindowState(windowState() & ~Enlarged);
+  }
+  QWidget::changeEvent(event);
+}
+
+void ZAV::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Cls();
+  EndProgram();
+}
+
+void ZAV::CharacterTyped(int code) {
+  ReportingRunTimeErrors(this, [&] {
+    controls::Picture1_KeyPress(state_, *this, static_cast<std::int16_t>(code));
+  });
+}
+
+void ZAV::PointerMoved(int column, int row) {
+  const layout::PointerPosition at = layout::PointerPositionFromClientPixel(column, row);
+  ReportingRunTimeErrors(this, [&] { controls::Picture1_MouseMove(state_, 0, 0, at.x, at.y); });
+}
+
+void ZAV::Clicked() { controls::Picture1_Click(state_); }
+
+void ZAV::DoubleClicked() {
+  ReportingRunTimeErrors(this, [this] { controls::Picture1_DblClick(*this); });
+}
+
+void ZAV::ShowFrame(int index) {
+  FollowScreenDensity();
+  frames::ShowFrame(frames_, index, *this);
+  announcer_.PassShown(state_, *picture1_);
+}
+
+void ZAV::FollowScreenDensity() {
+  if (nextHolders_) {
+    if (nextHolders_->Done()) {
+      ChangeToNextSet();
+    }
+    return;
+  }
+  const int wanted = frames::DensityFor(devicePixelRatioF());
+  if (wanted != holders_.Density()) {
+    nextHolders_.emplace(frames::FrameHolders::Builtin(wanted));
+  }
+}
+
+void ZAV::ChangeToNextSet() {
+  // The table and the picture area share the pictures of the set in use:
+  // they take the new ones before the old set's memory is given back.
+  const frames::FrameHolders previous = std::exchange(holders_, std::move(*nextHolders_));
+  nextHolders_.reset();
+  frames::RefillFrames(frames_, holders_);
+  picture1_->SetChangingPart(frames::ChangingPart(holders_.Images()));
+  frames::ShowFrame(frames_, state_.FramePos, *this);
+}
+
+void ZAV::ShowPicture(const QImage& picture) { picture1_->SetPicture(picture); }
+
+void ZAV::PumpEvents() { QCoreApplication::processEvents(); }
+
+void ZAV::AnswerRequests() { AnswerAccessibilityQueries(); }
+
+// The program never draws on the window's own surface, so there is nothing
+// to clear.
+void ZAV::Cls() {}
+
+void ZAV::EndProgram() {
+  // Leaving without unwinding: no handler may run after the end, and the
+  // X server takes the window away as soon as the connection closes.
+  std::fflush(nullptr);
+  std::_Exit(EXIT_SUCCESS);
+}
+
+}  // namespace zav::app

@@ -1,0 +1,60 @@
+// The window as assistive technology reads it, through the interfaces Qt
+// hands to the desktop's accessibility bus.
+
+#include <QAccessible>
+
+#include <gtest/gtest.h>
+
+#include "app/accessibility/accessible_interfaces.h"
+#include "app/window/zav_window.h"
+#include "layout/window_layout.h"
+
+namespace zav::app {
+namespace {
+
+class AccessibleWindowTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { InstallAccessibleInterfaces(); }
+
+  // Never shown, so never activated: the handlers write the state and
+  // nothing moves it.
+  ZAV window{frames::FrameHolders::Builtin()};
+  QAccessibleInterface* windowFace = QAccessible::queryAccessibleInterface(&window);
+  QAccessibleInterface* areaFace = QAccessible::queryAccessibleInterface(&window.Picture1());
+};
+
+TEST_F(AccessibleWindowTest, WindowIsAFrameNamedByItsCaptionHoldingTheAnimation) {
+  ASSERT_NE(windowFace, nullptr);
+  ASSERT_NE(areaFace, nullptr);
+  EXPECT_EQ(windowFace->role(), QAccessible::Window);
+  EXPECT_EQ(windowFace->text(QAccessible::Name), QString::fromLatin1(layout::Caption));
+  ASSERT_EQ(windowFace->childCount(), 1);
+  EXPECT_EQ(windowFace->child(0), areaFace);
+  EXPECT_EQ(areaFace->parent(), windowFace);
+  EXPECT_EQ(areaFace->role(), QAccessible::Animation);
+  EXPECT_EQ(areaFace->text(QAccessible::Name), "Opposed-piston engine cut-away");
+}
+
+// Most of the picture area lies below the window: its place on screen for
+// assistive technology is the part inside the window, the picture a person
+// sees, not the whole 1004 x 768.
+TEST_F(AccessibleWindowTest, AnimationCoversTheWindowsClientAreaNotTheHiddenRest) {
+  ASSERT_NE(areaFace, nullptr);
+  window.move(40, 30);
+  EXPECT_EQ(areaFace->rect(), QRect(QPoint(40, 30), QSize(layout::ClientWidth, layout::ClientHeight)));
+}
+
+TEST_F(AccessibleWindowTest, DescriptionFollowsTheStateTheHandlersWrite) {
+  ASSERT_NE(areaFace, nullptr);
+  const auto description = [&] { return areaFace->text(QAccessible::Description); };
+  EXPECT_EQ(description(), "Crank at 0 degrees, holding.");
+  window.CharacterTyped('-');
+  EXPECT_EQ(description(), "Crank at 0 degrees, running backward.");
+  window.Clicked();
+  EXPECT_EQ(description(), "Crank at 0 degrees, in hand mode.");
+  window.Clicked();
+  EXPECT_EQ(description(), "Crank at 0 degrees, running backward.");
+}
+
+}  // namespace
+}  // namespace zav::app
