@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds as a packager would: every combination of ZAV_BUILD_TESTS,
+# Builds as a packager would: every combination of BUILD_TESTING,
 # ZAV_BUILD_BENCHMARKS and ZAV_BUILD_FUZZERS configures, and the program
 # alone (all three off) builds and starts, each from a clean folder, with
 # the system's compiler and without the presets (so warnings are not
@@ -15,7 +15,7 @@ mkdir -p "$root"
 configure() {
   local folder="$root/tests-$1-benchmarks-$2-fuzzers-$3"
   cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZAV_BUILD_TESTS="$1" -DZAV_BUILD_BENCHMARKS="$2" -DZAV_BUILD_FUZZERS="$3" \
+    -DBUILD_TESTING="$1" -DZAV_BUILD_BENCHMARKS="$2" -DZAV_BUILD_FUZZERS="$3" \
     >"$folder.log" 2>&1
 }
 
