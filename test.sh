@@ -17,7 +17,7 @@ trap stop_xvfb EXIT
 start_xvfb() {
   local fd_file
   fd_file=$(mktemp)
-  Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$fd_file" 2>/dev/null &
+  scripts/x-server.sh 1 >"$fd_file" 2>/dev/null &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$fd_file" ] && break
