@@ -6,6 +6,7 @@
 
 #include <regex>
 #include <stdexcept>
+#include <utility>
 
 #include "tests/support/process_status.h"
 #include "tests/support/wait_until.h"
@@ -26,6 +27,9 @@ int Field(const std::string& text, const std::string& label) {
 }  // namespace
 
 ZavWindowProbe::ZavWindowProbe(XServer& server) : server_(server) {}
+
+ZavWindowProbe::ZavWindowProbe(XServer& server, std::string program)
+    : WindowProbe(std::move(program)), server_(server) {}
 
 std::vector<std::string> ZavWindowProbe::SessionEnvironment() const {
   return server_.QtClientEnvironment();
