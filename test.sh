@@ -98,7 +98,7 @@ timed "the optimised build" build release
 beside "the sanitized build" build-asan/beside.log build asan
 timed "the optimised build's tests" run_tests release
 timed "the rest of the sanitized build" join
-beside "clang-tidy, the packager's builds and the fuzzer's build" build-packager.log checks
+beside "clang-tidy, the packager's builds and the fuzzer's build" build/beside-checks.log checks
 # The soak is about the optimised program over time; once is enough.
 timed "the sanitized build's tests" run_tests asan --label-exclude soak
 timed "the rest of the checks" join
