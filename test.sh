@@ -2,8 +2,8 @@
 # Installs what is missing, builds, and runs every test twice: in the
 # optimised build and under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Window tests get a private X server of their own, also when DISPLAY is set;
-# the Wayland tests start their own headless sway. Between the two, clang-tidy
-# over the program's sources and the builds a packager makes
+# the Wayland tests start their own headless sway. Beside the tests,
+# clang-tidy over the program's sources and the builds a packager makes
 # (scripts/check-builds.sh); at the end a short run of the picture decoder's
 # fuzzer on the pictures the optimised build drew.
 set -euo pipefail
@@ -12,12 +12,11 @@ scripts/install-deps.sh
 
 xvfb_pid=""
 stop_xvfb() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
-trap stop_xvfb EXIT
 
 start_xvfb() {
   local fd_file
   fd_file=$(mktemp)
-  Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$fd_file" 2>/dev/null &
+  scripts/x-server.sh 1 >"$fd_file" 2>/dev/null &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$fd_file" ] && break
@@ -28,12 +27,16 @@ start_xvfb() {
   echo "Private X server on $DISPLAY"
 }
 
-# run_suite PRESET [CTEST ARGUMENTS]
-run_suite() {
+# build PRESET: configures and builds it.
+build() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j"$(nproc)"
+}
+
+# run_tests PRESET [CTEST ARGUMENTS]
+run_tests() {
   local preset=$1
   shift
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j"$(nproc)"
   ctest --preset "$preset" -j2 --timeout 600 "$@"
 }
 
@@ -45,13 +48,59 @@ timed() {
   echo "-- $name took $((SECONDS - began)) s"
 }
 
+# The window tests run one at a time and leave a processor mostly idle.
+# Meanwhile the work that needs no screen goes on beside them, at the
+# lowest priority, so that the tests' timing sees a busy machine at worst,
+# as on any shared one. Its output waits in a log until the tests are done.
+beside_pid=""
+beside_log=""
+beside_name=""
+stop_beside() { [ -n "$beside_pid" ] && kill -- "-$beside_pid" 2>/dev/null || true; }
+trap 'stop_beside; stop_xvfb' EXIT
+
+# beside NAME LOG COMMAND...: starts it in the background, in a process
+# group of its own (job control), so that an early end stops all of it.
+beside() {
+  beside_name=$1 beside_log=$2
+  shift 2
+  mkdir -p "$(dirname "$beside_log")"
+  set -m
+  (renice -n 19 -p "$BASHPID" >/dev/null && "$@") >"$beside_log" 2>&1 &
+  beside_pid=$!
+  set +m
+}
+
+# join: waits for what runs beside, prints its output and fails with it.
+join() {
+  local began=$SECONDS status=0
+  wait "$beside_pid" || status=$?
+  beside_pid=""
+  cat "$beside_log"
+  echo "-- $beside_name finished $((SECONDS - began)) s after the tests beside it"
+  return "$status"
+}
+
+# The checks that run beside the sanitized build's tests, in order.
+checks() {
+  echo "-- clang-tidy"
+  scripts/clang-tidy.sh
+  echo "-- the packager's builds"
+  scripts/check-builds.sh
+  echo "-- the fuzzer's build"
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j"$(nproc)"
+}
+
 start_xvfb
 # The widget tests run on the private server, not headless.
 export QT_QPA_PLATFORM=xcb
-timed "the optimised build and its tests" run_suite release
-timed "clang-tidy" scripts/clang-tidy.sh
-timed "the packager's builds" scripts/check-builds.sh
+timed "the optimised build" build release
+beside "the sanitized build" build-asan/beside.log build asan
+timed "the optimised build's tests" run_tests release
+timed "the rest of the sanitized build" join
+beside "clang-tidy, the packager's builds and the fuzzer's build" build/beside-checks.log checks
 # The soak is about the optimised program over time; once is enough.
-timed "the sanitized build and its tests" run_suite asan --label-exclude soak
+timed "the sanitized build's tests" run_tests asan --label-exclude soak
+timed "the rest of the checks" join
 timed "the fuzzer" scripts/fuzz-decode.sh 45
 echo "-- all of it took $SECONDS s"

@@ -33,6 +33,11 @@ install(CODE "${remove_version_notes}")
 set(CPACK_GENERATOR DEB)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Every file in the package, and the package's own archives, carry the time
+# of the changelog's latest entry, not of the build: two builds of one
+# commit give the same bytes.
+set(CPACK_ZAV_CHANGELOG ${CMAKE_CURRENT_LIST_DIR}/changelog)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_time.cmake)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # dpkg-shlibdeps finds the libraries the program links (Qt, libturbojpeg,
 # libxcb, libwayland-client, the C++ runtime); Qt loads its X11 platform

@@ -6,12 +6,14 @@
 # installs those instead, the same way. The accessibility test reads the
 # window through a private session bus (dbus-daemon), the accessibility bus
 # (at-spi2-core) and pyatspi; the screen-reader test runs Orca, which speaks
-# through speech-dispatcher and espeak-ng.
+# through speech-dispatcher and espeak-ng. The fuzzer's runtime comes with
+# the version of the clang that is installed, so it is asked for once clang
+# is there.
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  clang libclang-rt-14-dev clang-tidy
+  clang clang-tidy
   qt6-base-dev libturbojpeg0-dev libjpeg62-turbo-dev libxcb1-dev libwayland-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick
@@ -22,24 +24,37 @@ packages=(
   lintian groff-base python3-debian
 )
 
-# Other packages by name, such as the benchmarks' peer viewers, in their
-# place.
-if [ $# -gt 0 ]; then
-  packages=("$@")
-fi
-
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
-    missing+=("$package")
-  fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)
 fi
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+updated=0
+
+# install PACKAGE...: those of them that are not installed yet.
+install() {
+  local missing=() package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  if [ "$updated" -eq 0 ]; then
+    "${sudo[@]}" apt-get update -qq
+    updated=1
+  fi
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"
+}
+
+# Other packages by name, such as the benchmarks' peer viewers, in their
+# place.
+if [ $# -gt 0 ]; then
+  install "$@"
+  exit 0
+fi
+
+install "${packages[@]}"
+clang_major=$(clang -dumpversion | cut -d. -f1)
+install "libclang-rt-$clang_major-dev"

@@ -38,6 +38,9 @@ import tty
 from dataclasses import dataclass, field
 from datetime import datetime
 
+# How the suite starts a private X server.
+X_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "x-server.sh")
+
 CAPTION_START = "Tarvesk-ZAV"
 PICTURE_NAME = "Opposed-piston engine cut-away"
 DESCRIPTION = re.compile(r"Crank at (\d+) degrees, "
@@ -435,8 +438,7 @@ def private_environment(home, runtime):
 
 def start_xvfb(processes, env):
     read_end, write_end = os.pipe()
-    processes.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                     "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), env=env,
+    processes.start([X_SERVER, str(write_end)], pass_fds=(write_end,), env=env,
                     stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as pipe:

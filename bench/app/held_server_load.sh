@@ -8,7 +8,7 @@ program=$1
 seconds=${2:-5}
 
 fd_file=$(mktemp)
-Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$fd_file" 2>/dev/null &
+"$(dirname "$0")/../../scripts/x-server.sh" 1 >"$fd_file" 2>/dev/null &
 server=$!
 trap 'kill $server ${zav:-} 2>/dev/null || true; rm -f "$fd_file"' EXIT
 for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.05; done

@@ -36,6 +36,9 @@ PICTURE_NAME = "Opposed-piston engine cut-away"
 DESCRIPTION = re.compile(r"Crank at (\d+) degrees, "
                          r"(running forward|running backward|holding|in hand mode)\.")
 DESCRIPTION_CHANGED = "object:property-change:accessible-description"
+# How the suite starts a private X server.
+X_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                        "x-server.sh")
 
 # Generous bounds for a loaded machine; a pass of the loop lasts 0.1 s at most.
 START_SECONDS = 30
@@ -106,9 +109,7 @@ class Session:
 
 def start_xvfb(session):
     read_end, write_end = os.pipe()
-    session.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                   "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
-                  stderr=subprocess.DEVNULL)
+    session.start([X_SERVER, str(write_end)], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as pipe:
         number = pipe.readline().strip()  # Xvfb writes it once it accepts clients

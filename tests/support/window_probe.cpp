@@ -39,6 +39,10 @@ bool ShowsFrame(const QImage& client, const QImage& frame, const QRect& hole) {
 
 }  // namespace
 
+WindowProbe::WindowProbe() : WindowProbe(ProgramUnderTest()) {}
+
+WindowProbe::WindowProbe(std::string program) : programPath_(std::move(program)) {}
+
 const frames::FrameHolders& WindowProbe::Frames() {
   static const frames::FrameHolders holders = frames::FrameHolders::Builtin();
   return holders;
@@ -50,7 +54,7 @@ void WindowProbe::Start(const std::vector<std::string>& environment, bool waitFo
   for (std::string& variable : SessionEnvironment()) {
     variables.push_back(std::move(variable));
   }
-  std::vector<std::string> command{ProgramUnderTest()};
+  std::vector<std::string> command{programPath_};
   command.insert(command.end(), arguments.begin(), arguments.end());
   ParkPointer();
   program_ = std::make_unique<ChildProcess>(command, variables);

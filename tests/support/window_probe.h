@@ -21,6 +21,9 @@ using namespace std::chrono_literals;
 // grab its client area and give it input.
 class WindowProbe {
  public:
+  // The program the build made, or another copy of it at `program`.
+  WindowProbe();
+  explicit WindowProbe(std::string program);
   virtual ~WindowProbe() = default;
 
   // Starts the program and waits until its window shows and, unless told
@@ -81,6 +84,7 @@ class WindowProbe {
   virtual QRect LookUpClientGeometry() const = 0;
 
  private:
+  std::string programPath_;
   std::unique_ptr<ChildProcess> program_;
   mutable QRect clientGeometry_;
   bool framesSeen_ = false;

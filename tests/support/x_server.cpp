@@ -35,10 +35,9 @@ XServer::XServer(QSize screen, int depth) : screen_(screen) {
     throw std::runtime_error("no pipe");
   }
   xvfb_ = std::make_unique<ChildProcess>(std::vector<std::string>{
-      "Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+      ZAV_X_SERVER, std::to_string(pipeFds[1]),
       std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x" +
-          std::to_string(depth),
-      "-nolisten", "tcp", "-noreset"});
+          std::to_string(depth)});
   close(pipeFds[1]);
   const std::string number = ReadDisplayNumber(pipeFds[0]);
   close(pipeFds[0]);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "layout/window_layout.h"
 #include "tests/support/process_status.h"
@@ -35,6 +36,9 @@ int Field(const std::string& text, const std::string& label) {
 }  // namespace
 
 ZavWindowProbe::ZavWindowProbe(XServer& server) : server_(server) {}
+
+ZavWindowProbe::ZavWindowProbe(XServer& server, std::string program)
+    : WindowProbe(std::move(program)), server_(server) {}
 
 std::vector<std::string> ZavWindowProbe::SessionEnvironment() const {
   return server_.QtClientEnvironment();

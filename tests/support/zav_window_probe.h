@@ -15,6 +15,8 @@ namespace zav::e2e {
 class ZavWindowProbe : public WindowProbe {
  public:
   explicit ZavWindowProbe(XServer& server);
+  // Another copy of the program, such as an installed one.
+  ZavWindowProbe(XServer& server, std::string program);
 
   std::string WindowId() const { return windowId_; }
   // The client area on the root window, read from the server at every

@@ -1,0 +1,2 @@
+// Compiles the headers every test program shares, once, for the test
+// programs to reuse precompiled; it holds nothing of its own.
