@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/window_layout.h"
+#include "layout/window_layout.h"
 #include "e2e_environment.h"
 #include "tests/desktop/run_command.h"
 #include "tests/desktop/scratch_folder.h"
@@ -34,7 +34,7 @@ TEST(InstalledProgram, OpensWithItsCaptionShowsItsPicturesAndEndsOnEscape) {
 
   ZavWindowProbe probe(Server(), program.string());
   probe.Start();  // waits until the loop shows a frame pixel for pixel
-  EXPECT_EQ(probe.Caption(), app::Caption);
+  EXPECT_EQ(probe.Caption(), layout::Caption);
   EXPECT_NE(probe.FrameShown(), -1);
   probe.Type("Escape");
   EXPECT_EQ(probe.Program().WaitExit(10s), 0);
