@@ -46,7 +46,7 @@ PICTURE_NAME = "Opposed-piston engine cut-away"
 DESCRIPTION = re.compile(r"Crank at (\d+) degrees, "
                          r"(running forward|running backward|holding|in hand mode)\.")
 
-START_SECONDS = 30            # each wait while setting up, on a loaded machine
+START_SECONDS = 60            # each wait while setting up, on a loaded machine
 PICTURE_SECONDS = 5           # for the focused picture after the window
 PAUSE_SECONDS = 1.0           # after each key
 BETWEEN_CLICKS_SECONDS = 1.2  # longer than a double-click interval
