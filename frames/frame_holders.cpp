@@ -124,10 +124,10 @@ struct FrameHolders::Decoding {
     } catch (...) {
       noDecoder = AsRunTimeError();
     }
+    if (first > 0) {
+      GiveWayToTheWindow();
+    }
     for (std::size_t k = first; k < files.size(); k += DecodingThreads) {
-      if (k > 0) {
-        GiveWayToTheWindow();
-      }
       std::exception_ptr error = noDecoder;
       if (!error) {
         try {
@@ -139,6 +139,9 @@ struct FrameHolders::Decoding {
       errors[k] = error;
       states[k].store(error ? Failed : Decoded, std::memory_order_release);
       states[k].notify_all();
+      if (k == 0) {
+        GiveWayToTheWindow();
+      }
     }
   }
 
