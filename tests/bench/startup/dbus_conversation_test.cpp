@@ -39,13 +39,6 @@ std::string Text(const DBusCall& call) {
   return text;
 }
 
-struct PieceCase {
-  const char* name;
-  std::size_t pieceSize;
-};
-
-void PrintTo(const PieceCase& c, std::ostream* os) { *os << c.name; }
-
 class DBusPieces : public testing::TestWithParam<PieceCase> {};
 
 TEST_P(DBusPieces, FindsEachMethodCallWithItsStringArguments) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,5 +33,14 @@ inline std::vector<std::vector<std::uint8_t>> Pieces(const std::vector<std::uint
   }
   return pieces;
 }
+
+// A table row for the readers' tests: the same bytes fed in pieces of
+// `pieceSize`, named for the test's name.
+struct PieceCase {
+  const char* name;
+  std::size_t pieceSize;
+};
+
+inline void PrintTo(const PieceCase& c, std::ostream* os) { *os << c.name; }
 
 }  // namespace zav::bench

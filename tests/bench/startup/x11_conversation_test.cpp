@@ -54,13 +54,6 @@ std::string Text(const X11Message& m) {
   return text.str();
 }
 
-struct PieceCase {
-  const char* name;
-  std::size_t pieceSize;
-};
-
-void PrintTo(const PieceCase& c, std::ostream* os) { *os << c.name; }
-
 class X11Pieces : public testing::TestWithParam<PieceCase> {};
 
 TEST_P(X11Pieces, CutsBothStreamsIntoMessagesWhateverTheReadsAndWrites) {
