@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
+#include "bench/app/startup/little_endian.h"
+
 namespace zav::bench {
 namespace {
 
 constexpr std::uint8_t MethodCall = 1;
 constexpr std::size_t HeaderStart = 16;
-
-std::uint32_t Card32(const std::uint8_t* at) {
-  return static_cast<std::uint32_t>(at[0]) | (static_cast<std::uint32_t>(at[1]) << 8U) |
-         (static_cast<std::uint32_t>(at[2]) << 16U) | (static_cast<std::uint32_t>(at[3]) << 24U);
-}
 
 std::size_t Aligned(std::size_t offset, std::size_t to) { return (offset + to - 1) / to * to; }
 

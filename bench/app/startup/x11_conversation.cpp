@@ -2,17 +2,10 @@
 
 #include <algorithm>
 
+#include "bench/app/startup/little_endian.h"
+
 namespace zav::bench {
 namespace {
-
-std::uint16_t Card16(const std::uint8_t* at) {
-  return static_cast<std::uint16_t>(at[0] | (at[1] << 8U));
-}
-
-std::uint32_t Card32(const std::uint8_t* at) {
-  return static_cast<std::uint32_t>(at[0]) | (static_cast<std::uint32_t>(at[1]) << 8U) |
-         (static_cast<std::uint32_t>(at[2]) << 16U) | (static_cast<std::uint32_t>(at[3]) << 24U);
-}
 
 std::size_t Padded(std::size_t length) { return (length + 3) / 4 * 4; }
 
