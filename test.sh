@@ -29,7 +29,7 @@ start_xvfb() {
 
 # build PRESET: configures and builds it.
 build() {
-  cmake --preset "$1" >/dev/null
+  scripts/configure.sh "$1"
   cmake --build --preset "$1" -j"$(nproc)"
 }
 

@@ -52,7 +52,7 @@ package() {
   {
     CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
       LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-      cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release \
+      cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DBUILD_TESTING=OFF -DZAV_BUILD_BENCHMARKS=OFF -DZAV_BUILD_FUZZERS=OFF &&
       cmake --build "$folder" -j"$(nproc)" &&
       (cd "$folder" && cpack -G DEB)

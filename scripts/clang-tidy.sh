@@ -6,7 +6,7 @@
 # release preset if needed, for build/compile_commands.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ -f build/compile_commands.json ] || cmake --preset release >/dev/null
+[ -f build/compile_commands.json ] || scripts/configure.sh release
 
 folders="app|engine|controls|layout|frames"
 if [ "${1:-}" = "--all" ]; then

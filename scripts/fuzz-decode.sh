@@ -13,7 +13,7 @@ if [ ! -f "${pictures[0]}" ]; then
   exit 1
 fi
 
-cmake --preset fuzz >/dev/null
+scripts/configure.sh fuzz
 cmake --build --preset fuzz -j2
 
 run=build-fuzz/fuzz-run
