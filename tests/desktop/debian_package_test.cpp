@@ -42,7 +42,7 @@ class Package : public ::testing::Test {
   static void SetUpTestSuite() {
     folder_ = std::make_unique<ScratchFolder>();
     cpack_ = RunCommand({ZAV_CPACK, "-G", "DEB", "-B", folder_->Path().string(), "--config",
-                         std::string(ZAV_BUILD_DIR) + "/CPackConfig.cmake"},
+                         ZAV_BUILD_DIR "/CPackConfig.cmake"},
                         {}, PackageTimeout);
   }
   static void TearDownTestSuite() { folder_.reset(); }

@@ -93,7 +93,7 @@ std::string DesktopEntryValue(const fs::path& file, const std::string& key) {
 }
 
 TEST_F(Installed, DesktopEntryStartsTheInstalledProgramWithItsIcon) {
-  const fs::path entry = Prefix() / "share/applications" / (std::string(ZAV_APP_ID) + ".desktop");
+  const fs::path entry = Prefix() / "share/applications" / ZAV_APP_ID ".desktop";
   const std::string exec = DesktopEntryValue(entry, "Exec");
   EXPECT_EQ(exec, "zav");
   EXPECT_TRUE(fs::is_regular_file(Prefix() / "bin" / exec));
