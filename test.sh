@@ -4,8 +4,8 @@
 # Window tests get a private X server of their own, also when DISPLAY is set;
 # the Wayland tests start their own headless sway. Beside the tests,
 # clang-tidy over the program's sources and the builds a packager makes
-# (scripts/check-builds.sh); at the end a short run of the picture decoder's
-# fuzzer on the pictures the optimised build drew.
+# (scripts/check-builds.sh) and a short run of the picture decoder's fuzzer
+# on the pictures the optimised build drew.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -80,15 +80,22 @@ join() {
   return "$status"
 }
 
-# The checks that run beside the sanitized build's tests, in order.
+# The checks that run beside the sanitized build's tests. The fuzzer runs
+# in one process for a set time, so it goes beside the packager's builds,
+# which would leave a processor idle only at their ends.
 checks() {
   echo "-- clang-tidy"
   scripts/clang-tidy.sh
+  local fuzz_log=build/fuzz.log fuzzer
+  scripts/fuzz-decode.sh 45 >"$fuzz_log" 2>&1 &
+  fuzzer=$!
   echo "-- the packager's builds"
   scripts/check-builds.sh
-  echo "-- the fuzzer's build"
-  cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz -j"$(nproc)"
+  echo "-- the fuzzer"
+  local status=0
+  wait "$fuzzer" || status=$?
+  cat "$fuzz_log"
+  return "$status"
 }
 
 start_xvfb
@@ -98,9 +105,8 @@ timed "the optimised build" build release
 beside "the sanitized build" build-asan/beside.log build asan
 timed "the optimised build's tests" run_tests release
 timed "the rest of the sanitized build" join
-beside "clang-tidy, the packager's builds and the fuzzer's build" build/beside-checks.log checks
+beside "clang-tidy, the packager's builds and the fuzzer" build/beside-checks.log checks
 # The soak is about the optimised program over time; once is enough.
 timed "the sanitized build's tests" run_tests asan --label-exclude soak
 timed "the rest of the checks" join
-timed "the fuzzer" scripts/fuzz-decode.sh 45
 echo "-- all of it took $SECONDS s"
