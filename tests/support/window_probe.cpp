@@ -11,6 +11,7 @@
 #include "frames/picture_format.h"
 #include "layout/window_layout.h"
 #include "tests/support/program_under_test.h"
+#include "tests/support/suite_priority.h"
 #include "tests/support/wait_until.h"
 
 namespace zav::e2e {
@@ -58,6 +59,7 @@ void WindowProbe::Start(const std::vector<std::string>& environment, bool waitFo
   command.insert(command.end(), arguments.begin(), arguments.end());
   ParkPointer();
   program_ = std::make_unique<ChildProcess>(command, variables);
+  GiveTheSuitesNiceness(program_->Pid());
   WaitForWindow();
   // The first frame shows while the frames load; the loop shows the next.
   // Input before that is undone by the start values the loop sets.
