@@ -33,11 +33,12 @@ build() {
   cmake --build --preset "$1" -j"$(nproc)"
 }
 
-# run_tests PRESET [CTEST ARGUMENTS]
+# run_tests PRESET [CTEST ARGUMENTS]: the program under test runs at the
+# niceness of the work beside the tests (see below).
 run_tests() {
   local preset=$1
   shift
-  ctest --preset "$preset" -j2 --timeout 600 "$@"
+  ZAV_TEST_PROGRAM_NICENESS=19 ctest --preset "$preset" -j2 --timeout 600 "$@"
 }
 
 # timed NAME COMMAND...: runs it and says how long it took.
@@ -48,39 +49,46 @@ timed() {
   echo "-- $name took $((SECONDS - began)) s"
 }
 
-# The window tests run one at a time and leave a processor mostly idle.
-# Meanwhile the work that needs no screen goes on beside them, at the
-# lowest priority, so that the tests' timing sees a busy machine at worst,
-# as on any shared one. Its output waits in a log until the tests are done.
-beside_pid=""
-beside_log=""
-beside_name=""
-stop_beside() { [ -n "$beside_pid" ] && kill -- "-$beside_pid" 2>/dev/null || true; }
+# The window tests run one at a time and leave a processor mostly idle but
+# for the program under test, whose pause is a busy wait. Meanwhile the
+# work that needs no screen goes on beside them, at the lowest priority, so
+# that the tests' timing sees a busy machine at worst, as on any shared
+# one; the program under test runs at that priority too, so that its busy
+# wait shares its processor with that work instead of holding it whole.
+# The output of each piece waits in a log until it is joined.
+declare -A beside_pids=() beside_logs=()
+stop_beside() {
+  local pid
+  for pid in "${beside_pids[@]}"; do
+    kill -- "-$pid" 2>/dev/null || true
+  done
+}
 trap 'stop_beside; stop_xvfb' EXIT
 
 # beside NAME LOG COMMAND...: starts it in the background, in a process
 # group of its own (job control), so that an early end stops all of it.
 beside() {
-  beside_name=$1 beside_log=$2
+  local name=$1 log=$2
   shift 2
-  mkdir -p "$(dirname "$beside_log")"
+  mkdir -p "$(dirname "$log")"
   set -m
-  (renice -n 19 -p "$BASHPID" >/dev/null && "$@") >"$beside_log" 2>&1 &
-  beside_pid=$!
+  (renice -n 19 -p "$BASHPID" >/dev/null && "$@") >"$log" 2>&1 &
+  beside_pids[$name]=$!
+  beside_logs[$name]=$log
   set +m
 }
 
-# join: waits for what runs beside, prints its output and fails with it.
+# join NAME: waits for it, prints its output and fails with it.
 join() {
-  local began=$SECONDS status=0
-  wait "$beside_pid" || status=$?
-  beside_pid=""
-  cat "$beside_log"
-  echo "-- $beside_name finished $((SECONDS - began)) s after the tests beside it"
+  local name=$1 began=$SECONDS status=0
+  wait "${beside_pids[$name]}" || status=$?
+  unset "beside_pids[$name]"
+  cat "${beside_logs[$name]}"
+  echo "-- $name finished $((SECONDS - began)) s after the tests beside it"
   return "$status"
 }
 
-# The checks that run beside the sanitized build's tests. The fuzzer runs
+# The checks that run beside the tests. The fuzzer runs
 # in one process for a set time, so it goes beside the packager's builds,
 # which would leave a processor idle only at their ends.
 checks() {
@@ -103,10 +111,10 @@ start_xvfb
 export QT_QPA_PLATFORM=xcb
 timed "the optimised build" build release
 beside "the sanitized build" build-asan/beside.log build asan
-timed "the optimised build's tests" run_tests release
-timed "the rest of the sanitized build" join
 beside "clang-tidy, the packager's builds and the fuzzer" build/beside-checks.log checks
+timed "the optimised build's tests" run_tests release
+timed "the rest of the sanitized build" join "the sanitized build"
 # The soak is about the optimised program over time; once is enough.
 timed "the sanitized build's tests" run_tests asan --label-exclude soak
-timed "the rest of the checks" join
+timed "the rest of the checks" join "clang-tidy, the packager's builds and the fuzzer"
 echo "-- all of it took $SECONDS s"
