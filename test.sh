@@ -33,12 +33,12 @@ build() {
   cmake --build --preset "$1" -j"$(nproc)"
 }
 
-# run_tests PRESET [CTEST ARGUMENTS]: the program under test runs at the
-# niceness of the work beside the tests (see below).
+# run_tests PRESET [CTEST ARGUMENTS]: the program under test runs at a
+# lower priority than the tests (see below).
 run_tests() {
   local preset=$1
   shift
-  ZAV_TEST_PROGRAM_NICENESS=19 ctest --preset "$preset" -j2 --timeout 600 "$@"
+  ZAV_TEST_PROGRAM_NICENESS=10 ctest --preset "$preset" -j2 --timeout 600 "$@"
 }
 
 # timed NAME COMMAND...: runs it and says how long it took.
@@ -53,9 +53,11 @@ timed() {
 # for the program under test, whose pause is a busy wait. Meanwhile the
 # work that needs no screen goes on beside them, at the lowest priority, so
 # that the tests' timing sees a busy machine at worst, as on any shared
-# one; the program under test runs at that priority too, so that its busy
-# wait shares its processor with that work instead of holding it whole.
-# The output of each piece waits in a log until it is joined.
+# one. The program under test runs at niceness 10: its busy wait then
+# leaves that work about a fifth of its processor instead of none, while it
+# still answers within the tests' waits (at 19, beside five builds, it once
+# answered a move later than a 400 ms calm). The output of each piece
+# waits in a log until it is joined.
 declare -A beside_pids=() beside_logs=()
 stop_beside() {
   local pid
