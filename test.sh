@@ -55,39 +55,61 @@ timed() {
 # that the tests' timing sees a busy machine at worst, as on any shared
 # one. The program under test runs at niceness 10: its busy wait then
 # leaves that work about a fifth of its processor instead of none, while it
-# still answers within the tests' waits (at 19, beside five builds, it once
-# answered a move later than a 400 ms calm). The output of each piece
-# waits in a log until it is joined.
-declare -A beside_pids=() beside_logs=()
-stop_beside() {
-  local pid
-  for pid in "${beside_pids[@]}"; do
-    kill -- "-$pid" 2>/dev/null || true
-  done
-}
+# still answers within the tests' waits (at 19, beside five builds, a test
+# once saw a pointer move answered after its 400 ms calm).
+beside_pid=""
+stop_beside() { [ -n "$beside_pid" ] && kill -- "-$beside_pid" 2>/dev/null || true; }
 trap 'stop_beside; stop_xvfb' EXIT
 
-# beside NAME LOG COMMAND...: starts it in the background, in a process
-# group of its own (job control), so that an early end stops all of it.
+# beside LOG COMMAND...: starts it in the background, in a process group of
+# its own (job control), so that an early end stops all of it. Its output
+# waits in LOG until it is joined.
+beside_log=""
 beside() {
-  local name=$1 log=$2
-  shift 2
-  mkdir -p "$(dirname "$log")"
+  beside_log=$1
+  shift
+  mkdir -p "$(dirname "$beside_log")"
   set -m
-  (renice -n 19 -p "$BASHPID" >/dev/null && "$@") >"$log" 2>&1 &
-  beside_pids[$name]=$!
-  beside_logs[$name]=$log
+  (renice -n 19 -p "$BASHPID" >/dev/null && "$@") >"$beside_log" 2>&1 &
+  beside_pid=$!
   set +m
 }
 
-# join NAME: waits for it, prints its output and fails with it.
+# join NAME: waits for what runs beside, prints its output and fails with it.
 join() {
   local name=$1 began=$SECONDS status=0
-  wait "${beside_pids[$name]}" || status=$?
-  unset "beside_pids[$name]"
-  cat "${beside_logs[$name]}"
+  wait "$beside_pid" || status=$?
+  beside_pid=""
+  cat "$beside_log"
   echo "-- $name finished $((SECONDS - began)) s after the tests beside it"
   return "$status"
+}
+
+# Beside the tests, one after the other: the sanitized build, whose tests
+# come next, then the checks, which only the end waits for. The build's
+# output goes to its own log, and a mark says how it ended.
+sanitized_build=build-asan/beside.log
+sanitized_mark=build-asan/beside.status
+sanitized_build_then_checks() {
+  local status=0
+  build asan >"$sanitized_build" 2>&1 || status=$?
+  echo "$status" >"$sanitized_mark"
+  [ "$status" -eq 0 ] && checks
+}
+
+# wait_for_sanitized_build: until the mark is there; prints the build's
+# output and fails with it, or when what runs beside ended without a mark.
+wait_for_sanitized_build() {
+  while [ ! -s "$sanitized_mark" ]; do
+    if ! kill -0 "$beside_pid" 2>/dev/null; then
+      cat "$beside_log"
+      echo "what runs beside ended before the sanitized build did" >&2
+      return 1
+    fi
+    sleep 1
+  done
+  cat "$sanitized_build"
+  return "$(cat "$sanitized_mark")"
 }
 
 # The checks that run beside the tests. The fuzzer runs
@@ -112,10 +134,11 @@ start_xvfb
 # The widget tests run on the private server, not headless.
 export QT_QPA_PLATFORM=xcb
 timed "the optimised build" build release
-beside "the sanitized build" build-asan/beside.log build asan
-beside "clang-tidy, the packager's builds and the fuzzer" build/beside-checks.log checks
+mkdir -p build-asan
+rm -f "$sanitized_mark"
+beside build/beside-checks.log sanitized_build_then_checks
 timed "the optimised build's tests" run_tests release
-timed "the rest of the sanitized build" join "the sanitized build"
+timed "the rest of the sanitized build" wait_for_sanitized_build
 # The soak is about the optimised program over time; once is enough.
 timed "the sanitized build's tests" run_tests asan --label-exclude soak
 timed "the rest of the checks" join "clang-tidy, the packager's builds and the fuzzer"
