@@ -160,6 +160,7 @@ void ZAV::ShowFrame(int index) {
   FollowScreenDensity();
   frames::ShowFrame(frames_, index, *this);
   announcer_.PassShown(state_, *picture1_);
+  focusRetelling_.PassShown();
 }
 
 void ZAV::FollowScreenDensity() {

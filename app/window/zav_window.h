@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/accessibility/focus_retelling.h"
 #include "app/accessibility/motion_announcer.h"
 #include "app/accessibility/motion_window.h"
 #include "app/desktop_integration/window_system_link.h"
@@ -85,6 +86,7 @@ class ZAV : public QWidget,
   engine::MotionState state_;
   PictureArea* picture1_;
   MotionAnnouncer announcer_;
+  FocusRetelling focusRetelling_{*picture1_};
   // Starts Form_Activate from the event loop once; later calls do nothing.
   void StartOnce();
   // Called before each frame: starts decoding the set of another density

@@ -1,0 +1,29 @@
+#include "app/accessibility/focus_retelling.h"
+
+#include <utility>
+
+namespace zav::app {
+
+void FocusRetelling::TellQt(QWidget& area) {
+  QAccessibleEvent focus(&area, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
+}
+
+FocusRetelling::FocusRetelling(QWidget& area, Teller tell) : area_(area), tell_(std::move(tell)) {
+  QAccessible::installActivationObserver(this);
+}
+
+FocusRetelling::~FocusRetelling() { QAccessible::removeActivationObserver(this); }
+
+void FocusRetelling::accessibilityActiveChanged(bool active) {
+  owed_ = active && area_.hasFocus();
+}
+
+void FocusRetelling::Retell() {
+  owed_ = false;
+  if (area_.hasFocus()) {
+    tell_(area_);
+  }
+}
+
+}  // namespace zav::app
