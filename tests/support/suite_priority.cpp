@@ -9,7 +9,7 @@
 namespace zav::e2e {
 
 void GiveTheSuitesNiceness(pid_t pid) {
-  const char* given = std::getenv("ZAV_TEST_PROGRAM_NICENESS");
+  const char* given = std::getenv(NicenessVariable);
   if (given == nullptr) {
     return;
   }
@@ -22,7 +22,8 @@ void GiveTheSuitesNiceness(pid_t pid) {
     used = 0;
   }
   if (used == 0 || used != text.size() || niceness < 0 || niceness > 19) {
-    throw std::runtime_error("ZAV_TEST_PROGRAM_NICENESS is not a niceness from 0 to 19: " + text);
+    throw std::runtime_error(std::string(NicenessVariable) +
+                             " is not a niceness from 0 to 19: " + text);
   }
   // The program's main thread, which runs the loop; threads it starts
   // later take its niceness with them.

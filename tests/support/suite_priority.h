@@ -4,6 +4,8 @@
 
 namespace zav::e2e {
 
+inline constexpr const char* NicenessVariable = "ZAV_TEST_PROGRAM_NICENESS";
+
 // With ZAV_TEST_PROGRAM_NICENESS=N in the environment, gives the started
 // program `pid` that niceness; without it, does nothing. ./test.sh sets it
 // while it builds at the lowest priority beside the tests: the program's

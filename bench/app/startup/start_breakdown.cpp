@@ -23,6 +23,7 @@
 #include "bench/app/startup/x_screen_watch.h"
 #include "layout/window_layout.h"
 #include "tests/support/child_process.h"
+#include "tests/support/scoped_environment_variable.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/x_server.h"
 
@@ -44,30 +45,6 @@ const std::vector<std::string> StraceArguments{
     "strace", "-f", "-ttt", "-q", "--seccomp-bpf", "-e", TracedCalls,
     "-e", "read=all", "-e", "write=all"};
 
-// The session bus the program finds in its environment, for a while: the
-// probe's own variable, which every child inherits.
-class BusAddress {
- public:
-  explicit BusAddress(const std::optional<std::string>& address) {
-    if (const char* before = std::getenv(BusVariable)) {
-      before_ = before;
-    }
-    Set(address);
-  }
-  ~BusAddress() { Set(before_); }
-  BusAddress(const BusAddress&) = delete;
-  BusAddress& operator=(const BusAddress&) = delete;
-
- private:
-  static void Set(const std::optional<std::string>& address) {
-    if (address) {
-      setenv(BusVariable, address->c_str(), 1);
-    } else {
-      unsetenv(BusVariable);
-    }
-  }
-  std::optional<std::string> before_;
-};
 
 // A session bus of the probe's own, as a desktop has one.
 class PrivateBus {
@@ -276,7 +253,8 @@ bool BreakDownStart(int starts) {
   XScreenWatch screen(server.Display());
   std::vector<Condition> conditions;
   const auto measure = [&](const char* name, const std::optional<std::string>& address) {
-    const BusAddress variable(address);
+    // The probe's own variable, which every child inherits.
+    const e2e::ScopedEnvironmentVariable variable(BusVariable, address);
     conditions.emplace_back(name);
     return Measure(server, screen, program, starts, conditions.back());
   };
