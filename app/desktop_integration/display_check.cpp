@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <wayland-client.h>
+#include <xcb/xcb.h>
 
 #include <array>
 #include <cstdarg>
@@ -49,12 +50,21 @@ void OnStartMessage(QtMsgType type, const QMessageLogContext& /*context*/,
   }
 }
 
+// Asked of xcb itself, which any thread may do: Qt's event reader finds a
+// broken connection only on its next read, and other parts of Qt may speak
+// of its consequences first.
+bool X11ConnectionBroken() {
+  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                                 : nullptr;
+  return x11 != nullptr && xcb_connection_has_error(x11->connection()) != 0;
+}
+
 // Once the window shows, Qt's only words about the window system are about
 // losing it, after which it ends the program: said in one line of our own.
 void OnRunningMessage(QtMsgType type, const QMessageLogContext& context,
                       const QString& message) {
   if (const auto line = ConnectionLossLine(message.toStdString(), Variable("DISPLAY"),
-                                           Variable("WAYLAND_DISPLAY"))) {
+                                           Variable("WAYLAND_DISPLAY"), X11ConnectionBroken())) {
     // Qt's threads may each find the connection broken: one line only.
     static std::once_flag once;
     std::call_once(once, [&] { EndWith(*line); });

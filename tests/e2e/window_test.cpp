@@ -186,20 +186,34 @@ TEST_P(StartFailure, SaysWhyInOneLineAndExitsWithStatusOne) {
 INSTANTIATE_TEST_SUITE_P(Starts, StartFailure, testing::ValuesIn(StartFailureCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The X server going away while the program runs ends it with status 1 and
-// one line of its own that says so.
-TEST(LostServer, EndsWithOneLineAndStatusOne) {
+// The X server going away ends the program with status 1 and one line of
+// its own that says so: as soon as the window shows, while the frames
+// still load and Qt may still have the icon to send, and once the program
+// has run a while (the loop's busy pause keeps it on the processor).
+class LostServer : public testing::TestWithParam<bool> {};
+
+TEST_P(LostServer, EndsWithOneLineAndStatusOne) {
+  const bool afterAWhile = GetParam();
   auto server = std::make_unique<XServer>();
   const std::string display = server->Display();
-  ChildProcess program({ProgramUnderTest()}, server->QtClientEnvironment());
-  // The loop's busy pause runs once the window shows.
-  ASSERT_TRUE(WaitUntil([&] { return ProcessorTime(program.Pid()) >= 300ms; }, 20s))
-      << program.Output();
+  ZavWindowProbe probe(*server);
+  // The test reads the screen of the shared server, not of this one: it
+  // waits for the window only.
+  probe.Start({}, false);
+  ChildProcess& program = probe.Program();
+  if (afterAWhile) {
+    ASSERT_TRUE(WaitUntil([&] { return ProcessorTime(program.Pid()) >= 300ms; }, 20s))
+        << program.Output();
+  }
   server.reset();
   EXPECT_EQ(program.WaitExit(10s), 1);
   EXPECT_EQ(program.Output(),
             "zav: lost the connection to the X11 display \"" + display + "\": it has gone away\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, LostServer, testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "AfterItRanAWhile" : "AsTheWindowShows");
+});
 
 }  // namespace
 }  // namespace zav::e2e
