@@ -122,7 +122,8 @@ checks() {
   scripts/fuzz-decode.sh 45 >"$fuzz_log" 2>&1 &
   fuzzer=$!
   echo "-- the packager's builds"
-  scripts/check-builds.sh
+  # They take the pictures the optimised build drew.
+  ZAV_PICTURES_FROM="$PWD/build" scripts/check-builds.sh
   echo "-- the fuzzer"
   local status=0
   wait "$fuzzer" || status=$?

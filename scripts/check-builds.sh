@@ -6,8 +6,10 @@
 # (all three off) is built twice as Debian builds its packages, with the
 # flags of dpkg-buildflags, in two folders one after the other: it builds
 # without a word about the hardening those flags already ask for, starts,
-# and both builds make the same Debian package byte for byte. Folders in
-# build-packager/.
+# and both builds make the same Debian package byte for byte. With
+# ZAV_PICTURES_FROM set to a build folder of the same sources, the two
+# program builds take its drawn pictures instead of drawing them again.
+# Folders in build-packager/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=build-packager
@@ -45,6 +47,17 @@ done
 [ "$failed" -eq 0 ] || exit 1
 echo "all eight combinations configure"
 
+# Pictures to take from a folder that has none are refused while
+# configuring, with the reason (which CMake wraps over lines).
+nowhere="$root/pictures-from-nowhere"
+if cmake -S . -B "$nowhere" -DZAV_PICTURES_FROM="$root/nowhere" >"$nowhere.log" 2>&1 ||
+  ! tr -s ' \n' ' ' <"$nowhere.log" | grep -q "holds no drawn pictures"; then
+  cat "$nowhere.log"
+  echo "a build took its pictures from a folder that holds none" >&2
+  exit 1
+fi
+echo "a folder without drawn pictures is refused"
+
 # package FOLDER: the optimised program alone, built and packaged in FOLDER
 # with Debian's flags; the build's output in a log beside it.
 package() {
@@ -53,7 +66,8 @@ package() {
     CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
       LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
       cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DBUILD_TESTING=OFF -DZAV_BUILD_BENCHMARKS=OFF -DZAV_BUILD_FUZZERS=OFF &&
+      -DBUILD_TESTING=OFF -DZAV_BUILD_BENCHMARKS=OFF -DZAV_BUILD_FUZZERS=OFF \
+      -DZAV_PICTURES_FROM="${ZAV_PICTURES_FROM:-}" &&
       cmake --build "$folder" -j"$(nproc)" &&
       (cd "$folder" && cpack -G DEB)
   } >"$folder.log" 2>&1 || {
