@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "app/window/store_prefault.h"
+
 namespace zav::app {
 
 // Where the picture area sends the input it reports: typed character codes,
@@ -54,6 +56,7 @@ class PictureArea : public QFrame {
   bool clickPressed_ = false;
   // Where the pointer came in, reported as a move, until the next move.
   std::optional<QPoint> enteredAt_;
+  StorePrefault prefault_;
 };
 
 }  // namespace zav::app
