@@ -35,11 +35,8 @@ std::span<const unsigned char> SecondHalfPages(std::span<const unsigned char> by
 }
 
 void StorePrefault::Paints(const QPaintDevice* device) {
-  if (device == nullptr || device->devType() != QInternal::Image) {
-    return;
-  }
-  const auto* store = static_cast<const QImage*>(device);
-  if (store->constBits() == lastStore_) {
+  const auto* store = dynamic_cast<const QImage*>(device);
+  if (store == nullptr || store->constBits() == lastStore_) {
     return;
   }
   lastStore_ = store->constBits();
