@@ -80,14 +80,14 @@ std::exception_ptr AsRunTimeError() {
 
 void* NoHandle() { return nullptr; }
 
-struct BlockDeleter {
-  std::size_t bytes;
-  void operator()(unsigned char* block) const { munmap(block, RoundedToHugePages(bytes)); }
-};
-
 }  // namespace
 
 struct FrameHolders::Decoding {
+  struct BlockDeleter {
+    std::size_t bytes;
+    void operator()(unsigned char* block) const { munmap(block, RoundedToHugePages(bytes)); }
+  };
+
   Decoding(const PictureFiles& pictureFiles, int pictureDensity, InjectedFault fault)
       : files(pictureFiles),
         density(pictureDensity),
