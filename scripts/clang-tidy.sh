@@ -2,19 +2,25 @@
 # Runs clang-tidy, with the checks in .clang-tidy, over the program's own
 # sources (app, engine, controls, layout, frames), two files at a time; with --all
 # over the tests and benchmarks too, which takes twice as long. Exits
-# non-zero on any finding and then prints the findings. Configures the
-# release preset if needed, for build/compile_commands.json.
+# non-zero on any finding and then prints the findings. It reads the
+# compile commands of the release preset configured into build-tidy/
+# without unity builds, so that each file is analysed as itself; nothing is
+# built there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ -f build/compile_commands.json ] || scripts/configure.sh release
+mkdir -p build-tidy
+cmake --preset release -B build-tidy -DCMAKE_UNITY_BUILD=OFF >build-tidy/configure.log 2>&1 || {
+  cat build-tidy/configure.log
+  exit 1
+}
 
 folders="app|engine|controls|layout|frames"
 if [ "${1:-}" = "--all" ]; then
   folders="$folders|tests|bench"
 fi
 
-log=build/clang-tidy.log
-if ! run-clang-tidy -p build -j2 -quiet \
+log=build-tidy/clang-tidy.log
+if ! run-clang-tidy -p build-tidy -j2 -quiet \
     "^$PWD/($folders)/.*\.cpp$" >"$log" 2>&1; then
   # run-clang-tidy always colours its output.
   sed -e 's/\x1b\[[0-9;]*m//g' "$log" |
