@@ -112,18 +112,19 @@ wait_for_sanitized_build() {
   return "$(cat "$sanitized_mark")"
 }
 
-# The checks that run beside the tests. The fuzzer runs
-# in one process for a set time, so it goes beside the packager's builds,
-# which would leave a processor idle only at their ends.
+# The checks that run beside the tests. The fuzzer runs in one process for
+# a set time, so it goes beside the packager's builds, whose linking and
+# packaging leave a processor idle; clang-tidy comes last, as it keeps both
+# processors busy to its end.
 checks() {
-  echo "-- clang-tidy"
-  scripts/clang-tidy.sh
   local fuzz_log=build/fuzz.log fuzzer
   scripts/fuzz-decode.sh 45 >"$fuzz_log" 2>&1 &
   fuzzer=$!
   echo "-- the packager's builds"
   # They take the pictures the optimised build drew.
   ZAV_PICTURES_FROM="$PWD/build" scripts/check-builds.sh
+  echo "-- clang-tidy"
+  scripts/clang-tidy.sh
   echo "-- the fuzzer"
   local status=0
   wait "$fuzzer" || status=$?
@@ -142,5 +143,5 @@ timed "the optimised build's tests" run_tests release
 timed "the rest of the sanitized build" wait_for_sanitized_build
 # The soak is about the optimised program over time; once is enough.
 timed "the sanitized build's tests" run_tests asan --label-exclude soak
-timed "the rest of the checks" join "clang-tidy, the packager's builds and the fuzzer"
+timed "the rest of the checks" join "the packager's builds, clang-tidy and the fuzzer"
 echo "-- all of it took $SECONDS s"
