@@ -4,7 +4,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -44,7 +43,6 @@ constexpr const char* TracedCalls =
 const std::vector<std::string> StraceArguments{
     "strace", "-f", "-ttt", "-q", "--seccomp-bpf", "-e", TracedCalls,
     "-e", "read=all", "-e", "write=all"};
-
 
 // A session bus of the probe's own, as a desktop has one.
 class PrivateBus {

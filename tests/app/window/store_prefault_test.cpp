@@ -106,10 +106,17 @@ class SharedStore {
   unsigned char* memory_ = nullptr;
 };
 
-TEST(StorePrefault, MakesTheSecondHalfOfANewStorePresentAndWritesNothing) {
-  if (sysconf(_SC_PAGESIZE) != static_cast<long>(Page)) {
-    GTEST_SKIP() << "pages are not of 4 KiB here";
+// The stores below lay one row on each page of 4 KiB.
+class StorePrefaultTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (sysconf(_SC_PAGESIZE) != static_cast<long>(Page)) {
+      GTEST_SKIP() << "pages are not of 4 KiB here";
+    }
   }
+};
+
+TEST_F(StorePrefaultTest, MakesTheSecondHalfOfANewStorePresentAndWritesNothing) {
   SharedStore store;
   ASSERT_TRUE(store.Mapped());
   const QImage image = store.Image();
@@ -125,10 +132,7 @@ TEST(StorePrefault, MakesTheSecondHalfOfANewStorePresentAndWritesNothing) {
 
 // A store the window system has already cleared, as Qt does on Wayland,
 // has its pages present: nothing is started for it.
-TEST(StorePrefault, LeavesAStoreAlreadyWrittenAlone) {
-  if (sysconf(_SC_PAGESIZE) != static_cast<long>(Page)) {
-    GTEST_SKIP() << "pages are not of 4 KiB here";
-  }
+TEST_F(StorePrefaultTest, LeavesAStoreAlreadyWrittenAlone) {
   SharedStore store;
   ASSERT_TRUE(store.Mapped());
   QImage image = store.Image();
@@ -142,10 +146,7 @@ TEST(StorePrefault, LeavesAStoreAlreadyWrittenAlone) {
 
 // Only the store last met is left alone: a paint into it again finds its
 // pages present already.
-TEST(StorePrefault, LeavesTheStoreItLastMetAlone) {
-  if (sysconf(_SC_PAGESIZE) != static_cast<long>(Page)) {
-    GTEST_SKIP() << "pages are not of 4 KiB here";
-  }
+TEST_F(StorePrefaultTest, LeavesTheStoreItLastMetAlone) {
   SharedStore first;
   SharedStore second;
   ASSERT_TRUE(first.Mapped() && second.Mapped());
