@@ -8,10 +8,16 @@
 // zav-screen-watch tells when the output first showed a frame, by the
 // output's own clock.
 //
-//   startup_probe [runs]
+//   startup_probe [runs] [other program]
+//
+// With another build of the program (a copy of an earlier one, say), each
+// of its starts follows the program's in the same session and round, and
+// its figures and the ratio of its medians to the program's follow: the
+// way to weigh a change against the load of a shared machine.
 //
 // Beside two peer viewers, feh showing one frame and gifview animating the
-// eighteen as a GIF (bench/app/install-peers.sh installs them): the time
+// eighteen as a GIF (bench/app/install-peers.sh installs them), and a bare
+// Qt window showing the first frame's pixels, Qt's own share: the time
 // from exec to the window mapped and to the picture on screen, and the
 // peak memory of each, in interleaved rounds on X11 (with `openbox`, also
 // under openbox), and of the program alone on Wayland (see
@@ -32,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -48,12 +55,13 @@ namespace {
 using namespace std::chrono_literals;
 using zav::bench::Session;
 
-// One start in `session`: the time to its first frame, nothing if none
-// showed; the program's peak memory goes into `peakKb`.
-std::optional<double> StartOnce(const Session& session, long& peakKb) {
+// One start of `path` in `session`: the time to its first frame, nothing
+// if none showed; the program's peak memory goes into `peakKb`.
+std::optional<double> StartOnce(const Session& session, const std::string& path,
+                                long& peakKb) {
   const std::unique_ptr<zav::bench::FirstFrameWatch> watch = session.watch();
   const zav::bench::Clock::time_point start = zav::bench::Clock::now();
-  zav::e2e::ChildProcess program({zav::e2e::ProgramUnderTest()}, session.environment);
+  zav::e2e::ChildProcess program({path}, session.environment);
   const std::optional<double> ms = watch->MsToFirstFrame(start);
   if (!ms) {
     std::fprintf(stderr, "%s: no first frame: %s\n", session.name, program.Output().c_str());
@@ -64,36 +72,65 @@ std::optional<double> StartOnce(const Session& session, long& peakKb) {
   return ms;
 }
 
-// Starts the program `runs` times in each session, one start in each per
-// round after a round that is not counted, so that whatever else loads the
-// machine weighs on every session alike; prints the figures and, for each
-// session at twice the scale, the ratio to the one before it at scale 1.
-// False if a start showed no frame.
-bool Probe(const std::vector<Session>& sessions, int runs) {
-  std::vector<std::vector<double>> startMs(sessions.size());
-  std::vector<long> peakKb(sessions.size(), 0);
+// The figures of one program in each session.
+struct ProgramFigures {
+  std::string path;
+  std::vector<std::vector<double>> startMs;
+  std::vector<long> peakKb;
+};
+
+// Prints `figures`, marked with `label`, and for each session at twice the
+// scale the ratio to the one before it at scale 1; returns the spreads.
+std::vector<zav::bench::Spread> Report(const std::vector<Session>& sessions,
+                                       const ProgramFigures& figures, const char* label) {
+  std::vector<zav::bench::Spread> spreads;
+  for (std::size_t k = 0; k < sessions.size(); ++k) {
+    spreads.push_back(zav::bench::SpreadOf(figures.startMs[k]));
+    std::printf("%s%-10s start to first frame: median %.1f ms, min %.1f ms, max %.1f ms over %zu runs\n",
+                label, sessions[k].name, spreads[k].median, spreads[k].min, spreads[k].max,
+                figures.startMs[k].size());
+    std::printf("%s%-10s peak resident memory: %.1f MB\n", label, sessions[k].name,
+                static_cast<double>(figures.peakKb[k]) / 1024.0);
+  }
+  for (std::size_t k = 1; k < sessions.size(); k += 2) {
+    std::printf("%s%s / %s: %.2f\n", label, sessions[k].name, sessions[k - 1].name,
+                spreads[k].median / spreads[k - 1].median);
+  }
+  return spreads;
+}
+
+// Starts each program `runs` times in each session, one start of each in
+// each per round after a round that is not counted, so that whatever else
+// loads the machine weighs on every session and program alike; prints the
+// figures. False if a start showed no frame.
+bool Probe(const std::vector<Session>& sessions, const std::vector<std::string>& paths,
+           int runs) {
+  std::vector<ProgramFigures> programs;
+  for (const std::string& path : paths) {
+    programs.push_back({path, std::vector<std::vector<double>>(sessions.size()),
+                        std::vector<long>(sessions.size(), 0)});
+  }
   for (int round = 0; round <= runs; ++round) {
     for (std::size_t k = 0; k < sessions.size(); ++k) {
-      const std::optional<double> ms = StartOnce(sessions[k], peakKb[k]);
-      if (!ms) {
-        return false;
-      }
-      if (round > 0) {
-        startMs[k].push_back(*ms);
+      for (ProgramFigures& program : programs) {
+        const std::optional<double> ms = StartOnce(sessions[k], program.path, program.peakKb[k]);
+        if (!ms) {
+          return false;
+        }
+        if (round > 0) {
+          program.startMs[k].push_back(*ms);
+        }
       }
     }
   }
-  std::vector<zav::bench::Spread> spreads;
-  for (std::size_t k = 0; k < sessions.size(); ++k) {
-    spreads.push_back(zav::bench::SpreadOf(startMs[k]));
-    std::printf("%-10s start to first frame: median %.1f ms, min %.1f ms, max %.1f ms over %d runs\n",
-                sessions[k].name, spreads[k].median, spreads[k].min, spreads[k].max, runs);
-    std::printf("%-10s peak resident memory: %.1f MB\n", sessions[k].name,
-                static_cast<double>(peakKb[k]) / 1024.0);
-  }
-  for (std::size_t k = 1; k < sessions.size(); k += 2) {
-    std::printf("%s / %s: %.2f\n", sessions[k].name, sessions[k - 1].name,
-                spreads[k].median / spreads[k - 1].median);
+  const std::vector<zav::bench::Spread> spreads = Report(sessions, programs.front(), "");
+  if (programs.size() > 1) {
+    std::printf("other program: %s\n", programs.back().path.c_str());
+    const std::vector<zav::bench::Spread> others = Report(sessions, programs.back(), "other ");
+    for (std::size_t k = 0; k < sessions.size(); ++k) {
+      std::printf("%s, other / this: %.2f\n", sessions[k].name,
+                  others[k].median / spreads[k].median);
+    }
   }
   std::printf("load average %.1f\n", zav::bench::LoadAverage());
   return true;
@@ -140,5 +177,9 @@ int main(int argc, char** argv) {
       zav::bench::WaylandSessionOf(compositor, frames),
       zav::bench::WaylandSessionOf(doubledCompositor, doubled),
   };
-  return Probe(sessions, runs) ? 0 : 1;
+  std::vector<std::string> programs = {zav::e2e::ProgramUnderTest()};
+  if (argc > 2) {
+    programs.emplace_back(argv[2]);
+  }
+  return Probe(sessions, programs, runs) ? 0 : 1;
 }
