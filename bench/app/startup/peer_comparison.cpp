@@ -72,7 +72,7 @@ std::string Column(const std::vector<double>& values, std::optional<double> refe
 void PrintHeader(int rounds) {
   const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   std::printf("Start-up side by side: %d rounds after one warm-up round, each starting "
-              "zav, feh and gifview in turn.\n",
+              "zav, feh, gifview and a bare Qt window in turn.\n",
               rounds);
   std::printf("Each figure: median (min-max), then the median over feh's in the same session.\n");
   std::printf("D-Bus session bus for all: %s; load average at the end: %.2f\n\n",
@@ -136,9 +136,9 @@ std::optional<Figures> OnWayland(const frames::FrameHolders& holders, int rounds
 
 bool ComparePeers(int rounds, bool openbox) {
   const frames::FrameHolders holders = frames::FrameHolders::Builtin();
-  const PeerPictures pictures;
+  const PeerPictures pictures(holders);
   const std::vector<Viewer> viewers{ProgramViewer(holders), FehViewer(pictures, holders),
-                                    GifviewViewer(pictures)};
+                                    GifviewViewer(pictures), BareQtViewer(pictures, holders)};
   std::vector<std::string> order;
   order.reserve(viewers.size());
   for (const Viewer& viewer : viewers) {

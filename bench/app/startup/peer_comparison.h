@@ -2,7 +2,8 @@
 
 namespace zav::bench {
 
-// Starts the program, feh and gifview side by side on a private Xvfb
+// Starts the program, feh, gifview and a bare Qt window (the least a Qt
+// Widgets program does to show a picture) side by side on a private Xvfb
 // (1280x1024, no window manager; with `openbox` once more under openbox),
 // and the program alone on a private headless sway, and prints for each
 // the time from exec to its window mapped and to its picture on screen,

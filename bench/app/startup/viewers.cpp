@@ -55,7 +55,7 @@ constexpr double FehAlike = 3.0;
 
 }  // namespace
 
-PeerPictures::PeerPictures() {
+PeerPictures::PeerPictures(const frames::FrameHolders& holders) {
   char folder[] = "/tmp/zav-peers-XXXXXX";
   if (mkdtemp(folder) == nullptr) {
     throw std::runtime_error("no temporary folder");
@@ -72,6 +72,10 @@ PeerPictures::PeerPictures() {
     convert.push_back(path);
   }
   convert.push_back(AnimationFile());
+  const QImage& first = holders.Image(1);
+  std::ofstream(FirstFramePixelsFile(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(first.constBits()),
+             static_cast<std::streamsize>(first.sizeInBytes()));
   // Without dithering ImageMagick makes the palettes eight times as fast;
   // the GIF is no less a GIF of the eighteen frames.
   e2e::ChildProcess making(convert);
@@ -108,6 +112,17 @@ Viewer GifviewViewer(const PeerPictures& pictures) {
           {0, ProbeRow},
           [frames = AnimationRows(pictures.AnimationFile())](const std::uint8_t* row) {
             return frames.contains(RowHash(row));
+          }};
+}
+
+Viewer BareQtViewer(const PeerPictures& pictures, const frames::FrameHolders& holders) {
+  const QImage& first = holders.Image(1);
+  return {"bare Qt",
+          {ZAV_BARE_QT_WINDOW, pictures.FirstFramePixelsFile(), std::to_string(first.width()),
+           std::to_string(first.height())},
+          {0, ProbeRow},
+          [row = RowHash(first.constScanLine(ProbeRow))](const std::uint8_t* shown) {
+            return RowHash(shown) == row;
           }};
 }
 

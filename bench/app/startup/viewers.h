@@ -22,17 +22,18 @@ struct Viewer {
 };
 
 // The program's own frame files, written out once into a folder of their
-// own, and the eighteen as one animated GIF made from them; removed with
-// the object.
+// own, the eighteen as one animated GIF made from them, and the first
+// frame's pixels as `holders` show them; removed with the object.
 class PeerPictures {
  public:
-  PeerPictures();
+  explicit PeerPictures(const frames::FrameHolders& holders);
   ~PeerPictures();
   PeerPictures(const PeerPictures&) = delete;
   PeerPictures& operator=(const PeerPictures&) = delete;
 
   std::string FirstFrameFile() const { return folder_ + "/frame-00.jpg"; }
   std::string AnimationFile() const { return folder_ + "/frames.gif"; }
+  std::string FirstFramePixelsFile() const { return folder_ + "/frame-00.rgb32"; }
 
  private:
   std::string folder_;
@@ -44,5 +45,8 @@ Viewer ProgramViewer(const frames::FrameHolders& holders);
 Viewer FehViewer(const PeerPictures& pictures, const frames::FrameHolders& holders);
 // gifview animating the GIF, with any of its frames in the probe row.
 Viewer GifviewViewer(const PeerPictures& pictures);
+// The least a Qt Widgets program does to show the first frame's pixels
+// (bench/app/bare_window): Qt's own share of any start.
+Viewer BareQtViewer(const PeerPictures& pictures, const frames::FrameHolders& holders);
 
 }  // namespace zav::bench
