@@ -8,12 +8,15 @@
 // zav-screen-watch tells when the output first showed a frame, by the
 // output's own clock.
 //
-//   startup_probe [runs] [other program]
+//   startup_probe [runs] [other program | bare]
 //
 // With another build of the program (a copy of an earlier one, say), each
 // of its starts follows the program's in the same session and round, and
 // its figures and the ratio of its medians to the program's follow: the
-// way to weigh a change against the load of a shared machine.
+// way to weigh a change against the load of a shared machine. With `bare`,
+// the other is the bare Qt window (bench/app/bare_window), which shows the
+// first frame where the program does and does nothing else: Qt's own share
+// of the start, at each scale.
 //
 // Beside two peer viewers, feh showing one frame and gifview animating the
 // eighteen as a GIF (bench/app/install-peers.sh installs them), and a bare
@@ -47,6 +50,7 @@
 #include "bench/app/startup/probe_sessions.h"
 #include "bench/app/startup/start_breakdown.h"
 #include "bench/app/startup/start_figures.h"
+#include "bench/app/startup/viewers.h"
 #include "tests/support/process_status.h"
 #include "tests/support/program_under_test.h"
 
@@ -55,13 +59,13 @@ namespace {
 using namespace std::chrono_literals;
 using zav::bench::Session;
 
-// One start of `path` in `session`: the time to its first frame, nothing
-// if none showed; the program's peak memory goes into `peakKb`.
-std::optional<double> StartOnce(const Session& session, const std::string& path,
+// One start of `command` in `session`: the time to its first frame,
+// nothing if none showed; the program's peak memory goes into `peakKb`.
+std::optional<double> StartOnce(const Session& session, const std::vector<std::string>& command,
                                 long& peakKb) {
   const std::unique_ptr<zav::bench::FirstFrameWatch> watch = session.watch();
   const zav::bench::Clock::time_point start = zav::bench::Clock::now();
-  zav::e2e::ChildProcess program({path}, session.environment);
+  zav::e2e::ChildProcess program(command, session.environment);
   const std::optional<double> ms = watch->MsToFirstFrame(start);
   if (!ms) {
     std::fprintf(stderr, "%s: no first frame: %s\n", session.name, program.Output().c_str());
@@ -74,7 +78,7 @@ std::optional<double> StartOnce(const Session& session, const std::string& path,
 
 // The figures of one program in each session.
 struct ProgramFigures {
-  std::string path;
+  std::vector<std::string> command;
   std::vector<std::vector<double>> startMs;
   std::vector<long> peakKb;
 };
@@ -103,17 +107,18 @@ std::vector<zav::bench::Spread> Report(const std::vector<Session>& sessions,
 // each per round after a round that is not counted, so that whatever else
 // loads the machine weighs on every session and program alike; prints the
 // figures. False if a start showed no frame.
-bool Probe(const std::vector<Session>& sessions, const std::vector<std::string>& paths,
-           int runs) {
+bool Probe(const std::vector<Session>& sessions,
+           const std::vector<std::vector<std::string>>& commands, int runs) {
   std::vector<ProgramFigures> programs;
-  for (const std::string& path : paths) {
-    programs.push_back({path, std::vector<std::vector<double>>(sessions.size()),
+  for (const std::vector<std::string>& command : commands) {
+    programs.push_back({command, std::vector<std::vector<double>>(sessions.size()),
                         std::vector<long>(sessions.size(), 0)});
   }
   for (int round = 0; round <= runs; ++round) {
     for (std::size_t k = 0; k < sessions.size(); ++k) {
       for (ProgramFigures& program : programs) {
-        const std::optional<double> ms = StartOnce(sessions[k], program.path, program.peakKb[k]);
+        const std::optional<double> ms =
+            StartOnce(sessions[k], program.command, program.peakKb[k]);
         if (!ms) {
           return false;
         }
@@ -125,7 +130,7 @@ bool Probe(const std::vector<Session>& sessions, const std::vector<std::string>&
   }
   const std::vector<zav::bench::Spread> spreads = Report(sessions, programs.front(), "");
   if (programs.size() > 1) {
-    std::printf("other program: %s\n", programs.back().path.c_str());
+    std::printf("other program: %s\n", programs.back().command.front().c_str());
     const std::vector<zav::bench::Spread> others = Report(sessions, programs.back(), "other ");
     for (std::size_t k = 0; k < sessions.size(); ++k) {
       std::printf("%s, other / this: %.2f\n", sessions[k].name,
@@ -163,23 +168,28 @@ int main(int argc, char** argv) {
   setenv("DISPLAY", server.Display().c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   QGuiApplication application(argc, argv);
-  const zav::bench::FrameRowHashes frames =
-      zav::bench::FrameRows(zav::frames::FrameHolders::Builtin());
+  const zav::frames::FrameHolders single = zav::frames::FrameHolders::Builtin();
   // At twice the scale, with the frames drawn at twice the density.
-  const zav::bench::FrameRowHashes doubled =
-      zav::bench::FrameRows(zav::frames::FrameHolders::Builtin(zav::frames::DoubleDensity));
+  const zav::frames::FrameHolders doubled =
+      zav::frames::FrameHolders::Builtin(zav::frames::DoubleDensity);
+  const zav::bench::FrameRowHashes singleRows = zav::bench::FrameRows(single);
+  const zav::bench::FrameRowHashes doubledRows = zav::bench::FrameRows(doubled);
   zav::e2e::WaylandSession compositor;
   zav::e2e::WaylandSession doubledCompositor;
   doubledCompositor.SetOutput({2560, 1442}, 2);
   const std::vector<Session> sessions = {
-      zav::bench::X11Session(server, frames),
-      zav::bench::X11Session(server, doubled, 2),
-      zav::bench::WaylandSessionOf(compositor, frames),
-      zav::bench::WaylandSessionOf(doubledCompositor, doubled),
+      zav::bench::X11Session(server, singleRows),
+      zav::bench::X11Session(server, doubledRows, 2),
+      zav::bench::WaylandSessionOf(compositor, singleRows),
+      zav::bench::WaylandSessionOf(doubledCompositor, doubledRows),
   };
-  std::vector<std::string> programs = {zav::e2e::ProgramUnderTest()};
-  if (argc > 2) {
-    programs.emplace_back(argv[2]);
+  std::vector<std::vector<std::string>> programs = {{zav::e2e::ProgramUnderTest()}};
+  std::optional<zav::bench::BareQtPictures> bare;
+  if (argc > 2 && std::string_view(argv[2]) == "bare") {
+    bare.emplace(single, doubled);
+    programs.push_back(bare->Command());
+  } else if (argc > 2) {
+    programs.push_back({argv[2]});
   }
   return Probe(sessions, programs, runs) ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include "bench/app/startup/viewers.h"
 #include "bench/app/startup/x11_start.h"
 #include "bench/app/startup/x_screen_watch.h"
+#include "frames/picture_format.h"
 #include "tests/support/process_status.h"
 #include "tests/support/program_under_test.h"
 #include "tests/support/wayland_session.h"
@@ -136,9 +137,11 @@ std::optional<Figures> OnWayland(const frames::FrameHolders& holders, int rounds
 
 bool ComparePeers(int rounds, bool openbox) {
   const frames::FrameHolders holders = frames::FrameHolders::Builtin();
-  const PeerPictures pictures(holders);
+  const PeerPictures pictures;
+  const BareQtPictures barePictures(holders,
+                                    frames::FrameHolders::Builtin(frames::DoubleDensity));
   const std::vector<Viewer> viewers{ProgramViewer(holders), FehViewer(pictures, holders),
-                                    GifviewViewer(pictures), BareQtViewer(pictures, holders)};
+                                    GifviewViewer(pictures), BareQtViewer(barePictures, holders)};
   std::vector<std::string> order;
   order.reserve(viewers.size());
   for (const Viewer& viewer : viewers) {

@@ -47,6 +47,22 @@ double MeanDifference(const std::uint8_t* row, const std::uint8_t* reference) {
   return static_cast<double>(total) / (3.0 * frames::PictureWidth);
 }
 
+std::string TemporaryFolder() {
+  char folder[] = "/tmp/zav-peers-XXXXXX";
+  if (mkdtemp(folder) == nullptr) {
+    throw std::runtime_error("no temporary folder");
+  }
+  return folder;
+}
+
+// The first frame's pixels of `holders`, rows back to back, into `path`.
+void WritePixels(const frames::FrameHolders& holders, const std::string& path) {
+  const QImage& first = holders.Image(1);
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(first.constBits()),
+             static_cast<std::streamsize>(first.sizeInBytes()));
+}
+
 // feh decodes through Imlib2, which upsamples the colour planes more
 // plainly than the program's decoder: its row is the frame's within about
 // one level on average, and the next frame's is ten levels off. Three tells
@@ -55,12 +71,7 @@ constexpr double FehAlike = 3.0;
 
 }  // namespace
 
-PeerPictures::PeerPictures(const frames::FrameHolders& holders) {
-  char folder[] = "/tmp/zav-peers-XXXXXX";
-  if (mkdtemp(folder) == nullptr) {
-    throw std::runtime_error("no temporary folder");
-  }
-  folder_ = folder;
+PeerPictures::PeerPictures() : folder_(TemporaryFolder()) {
   // The files the program carries built in, byte for byte.
   const frames::PictureFiles files = frames::BuiltinPictureFiles();
   std::vector<std::string> convert{"convert", "-delay", "4", "-loop", "0", "+dither"};
@@ -72,10 +83,6 @@ PeerPictures::PeerPictures(const frames::FrameHolders& holders) {
     convert.push_back(path);
   }
   convert.push_back(AnimationFile());
-  const QImage& first = holders.Image(1);
-  std::ofstream(FirstFramePixelsFile(), std::ios::binary)
-      .write(reinterpret_cast<const char*>(first.constBits()),
-             static_cast<std::streamsize>(first.sizeInBytes()));
   // Without dithering ImageMagick makes the palettes eight times as fast;
   // the GIF is no less a GIF of the eighteen frames.
   e2e::ChildProcess making(convert);
@@ -85,6 +92,20 @@ PeerPictures::PeerPictures(const frames::FrameHolders& holders) {
 }
 
 PeerPictures::~PeerPictures() { std::filesystem::remove_all(folder_); }
+
+BareQtPictures::BareQtPictures(const frames::FrameHolders& single,
+                               const frames::FrameHolders& doubled)
+    : folder_(TemporaryFolder()) {
+  const std::vector<std::string> command = Command();
+  WritePixels(single, command[1]);
+  WritePixels(doubled, command[2]);
+}
+
+BareQtPictures::~BareQtPictures() { std::filesystem::remove_all(folder_); }
+
+std::vector<std::string> BareQtPictures::Command() const {
+  return {ZAV_BARE_QT_WINDOW, folder_ + "/frame-1x.rgb32", folder_ + "/frame-2x.rgb32"};
+}
 
 Viewer ProgramViewer(const frames::FrameHolders& holders) {
   return {"zav",
@@ -115,13 +136,11 @@ Viewer GifviewViewer(const PeerPictures& pictures) {
           }};
 }
 
-Viewer BareQtViewer(const PeerPictures& pictures, const frames::FrameHolders& holders) {
-  const QImage& first = holders.Image(1);
+Viewer BareQtViewer(const BareQtPictures& pictures, const frames::FrameHolders& holders) {
   return {"bare Qt",
-          {ZAV_BARE_QT_WINDOW, pictures.FirstFramePixelsFile(), std::to_string(first.width()),
-           std::to_string(first.height())},
-          {0, ProbeRow},
-          [row = RowHash(first.constScanLine(ProbeRow))](const std::uint8_t* shown) {
+          pictures.Command(),
+          {layout::InnerLeft, layout::InnerTop + ProbeRow},
+          [row = RowHash(holders.Image(1).constScanLine(ProbeRow))](const std::uint8_t* shown) {
             return RowHash(shown) == row;
           }};
 }

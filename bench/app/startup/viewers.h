@@ -22,18 +22,34 @@ struct Viewer {
 };
 
 // The program's own frame files, written out once into a folder of their
-// own, the eighteen as one animated GIF made from them, and the first
-// frame's pixels as `holders` show them; removed with the object.
+// own, and the eighteen as one animated GIF made from them; removed with
+// the object.
 class PeerPictures {
  public:
-  explicit PeerPictures(const frames::FrameHolders& holders);
+  PeerPictures();
   ~PeerPictures();
   PeerPictures(const PeerPictures&) = delete;
   PeerPictures& operator=(const PeerPictures&) = delete;
 
   std::string FirstFrameFile() const { return folder_ + "/frame-00.jpg"; }
   std::string AnimationFile() const { return folder_ + "/frames.gif"; }
-  std::string FirstFramePixelsFile() const { return folder_ + "/frame-00.rgb32"; }
+
+ private:
+  std::string folder_;
+};
+
+// The first frame's pixels at single and at double density, as the bare
+// Qt window (bench/app/bare_window) reads them, written out once into a
+// folder of their own; removed with the object.
+class BareQtPictures {
+ public:
+  BareQtPictures(const frames::FrameHolders& single, const frames::FrameHolders& doubled);
+  ~BareQtPictures();
+  BareQtPictures(const BareQtPictures&) = delete;
+  BareQtPictures& operator=(const BareQtPictures&) = delete;
+
+  // The bare Qt window showing them.
+  std::vector<std::string> Command() const;
 
  private:
   std::string folder_;
@@ -45,8 +61,8 @@ Viewer ProgramViewer(const frames::FrameHolders& holders);
 Viewer FehViewer(const PeerPictures& pictures, const frames::FrameHolders& holders);
 // gifview animating the GIF, with any of its frames in the probe row.
 Viewer GifviewViewer(const PeerPictures& pictures);
-// The least a Qt Widgets program does to show the first frame's pixels
-// (bench/app/bare_window): Qt's own share of any start.
-Viewer BareQtViewer(const PeerPictures& pictures, const frames::FrameHolders& holders);
+// The least a Qt Widgets program does to show the first frame where the
+// program shows it (bench/app/bare_window): Qt's own share of any start.
+Viewer BareQtViewer(const BareQtPictures& pictures, const frames::FrameHolders& holders);
 
 }  // namespace zav::bench
