@@ -47,6 +47,7 @@ double MeanDifference(const std::uint8_t* row, const std::uint8_t* reference) {
   return static_cast<double>(total) / (3.0 * frames::PictureWidth);
 }
 
+// A new folder of the probe's own, for the files its viewers read.
 std::string TemporaryFolder() {
   char folder[] = "/tmp/zav-peers-XXXXXX";
   if (mkdtemp(folder) == nullptr) {
