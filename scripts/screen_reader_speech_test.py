@@ -16,8 +16,6 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import screen_reader_speech as reader  # noqa: E402
 
-CAPTION = ("Tarvesk-ZAV 500cc Bore80 Stroke100(50+50) MaximumDimension557mm ConnRod65mm "
-           "FullBalanced               Use: ./,+* mouse             ESC to Quit")
 PICTURE = "[animation | Opposed-piston engine cut-away]"
 START = 12 * 3600.0  # the program's start, in seconds of the day
 
@@ -95,7 +93,8 @@ def session(outcome=None, skip=None, frames=0, objects=False):
     log.speak("Screen reader on.")
     log.at(f"EVENT MANAGER: {reader.DESCRIPTION_EVENT} for {PICTURE} in [application | zav] "
            f"(0, 0, {start})", later=0.3)
-    log.speak(f"{CAPTION} frame.")
+    # Orca speaks the whole caption; the judgement knows its first word.
+    log.speak(f"{reader.CAPTION_START} 500cc frame.")
     log.speak("Opposed-piston engine cut-away.")
     log.speak("Crank at 60 degrees, running forward.")
     # The event at start is processed only now, once the picture has focus.
