@@ -2,16 +2,17 @@
 // application object and a window of the program's size, centred on its
 // screen as the program's is (a bare X server places it nowhere), reads the
 // picture's pixels as they are to be shown, of the density its screen
-// needs, and paints them where the program shows its frames. No decoding,
-// no look-up, nothing else before or after: the time from its exec to the
-// picture on screen is what Qt itself takes on the way, a floor for any
-// program built on it, at any scale. Like the program, it paints again as
-// soon as it has painted: a window that shows nothing new once shown gives
-// sway nothing to answer its next configure with, and sway then waits a
-// fifth of a second for it before showing it anywhere. On Wayland it leaves
-// the caption bar to the compositor, as the program does where the
-// compositor draws one (sway, as the probe runs it): Qt's own would first
-// load OpenGL.
+// needs, and paints them where the program shows its frames, each pixel of
+// the window once. No decoding, no look-up, nothing else before or after:
+// the time from its exec to the picture on screen is what Qt itself takes
+// on the way, a floor for any program built on it, at any scale.
+//
+// Like the program, it paints again as soon as it has painted: a window
+// that shows nothing new once shown gives sway nothing to answer its next
+// configure with, and sway then waits a fifth of a second for it before
+// showing it anywhere. On Wayland it leaves the caption bar to the
+// compositor, as the program does where the compositor draws one (sway, as
+// the probe runs it): Qt's own would first load OpenGL.
 //
 //   zav-bare-qt-window PIXELS [PIXELS_AT_TWICE_THE_DENSITY]
 //
@@ -44,8 +45,12 @@ class PictureWindow : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().window());
-    painter.drawImage(zav::layout::InnerLeft, zav::layout::InnerTop, picture_);
+    const QRect pictureRect(QPoint(zav::layout::InnerLeft, zav::layout::InnerTop),
+                            picture_.deviceIndependentSize().toSize());
+    for (const QRect& uncovered : event->region() - pictureRect) {
+      painter.fillRect(uncovered, palette().window());
+    }
+    painter.drawImage(pictureRect.topLeft(), picture_);
     QTimer::singleShot(0, this, [this] { update(); });
   }
 
