@@ -90,7 +90,8 @@ std::vector<zav::bench::Spread> Report(const std::vector<Session>& sessions,
   std::vector<zav::bench::Spread> spreads;
   for (std::size_t k = 0; k < sessions.size(); ++k) {
     spreads.push_back(zav::bench::SpreadOf(figures.startMs[k]));
-    std::printf("%s%-10s start to first frame: median %.1f ms, min %.1f ms, max %.1f ms over %zu runs\n",
+    std::printf("%s%-10s start to first frame: median %.1f ms, min %.1f ms, max %.1f ms "
+                "over %zu runs\n",
                 label, sessions[k].name, spreads[k].median, spreads[k].min, spreads[k].max,
                 figures.startMs[k].size());
     std::printf("%s%-10s peak resident memory: %.1f MB\n", label, sessions[k].name,

@@ -96,16 +96,17 @@ PeerPictures::~PeerPictures() { std::filesystem::remove_all(folder_); }
 
 BareQtPictures::BareQtPictures(const frames::FrameHolders& single,
                                const frames::FrameHolders& doubled)
-    : folder_(TemporaryFolder()) {
-  const std::vector<std::string> command = Command();
-  WritePixels(single, command[1]);
-  WritePixels(doubled, command[2]);
+    : folder_(TemporaryFolder()),
+      singlePixels_(folder_ + "/frame-1x.rgb32"),
+      doubledPixels_(folder_ + "/frame-2x.rgb32") {
+  WritePixels(single, singlePixels_);
+  WritePixels(doubled, doubledPixels_);
 }
 
 BareQtPictures::~BareQtPictures() { std::filesystem::remove_all(folder_); }
 
 std::vector<std::string> BareQtPictures::Command() const {
-  return {ZAV_BARE_QT_WINDOW, folder_ + "/frame-1x.rgb32", folder_ + "/frame-2x.rgb32"};
+  return {ZAV_BARE_QT_WINDOW, singlePixels_, doubledPixels_};
 }
 
 Viewer ProgramViewer(const frames::FrameHolders& holders) {

@@ -53,6 +53,8 @@ class BareQtPictures {
 
  private:
   std::string folder_;
+  std::string singlePixels_;
+  std::string doubledPixels_;
 };
 
 // The program, with any of its eighteen frames in the probe row.

@@ -27,7 +27,8 @@ const LossCase LossCases[] = {
      "The Wayland connection broke. Did the Wayland compositor die?", ":0", "", false,
      "zav: lost the connection to the Wayland compositor at \"wayland-0\": it has gone away"},
     {"WaylandProtocolError",
-     "The Wayland connection experienced a fatal error: Protocol error", "", "/run/w/wayland-2", false,
+     "The Wayland connection experienced a fatal error: Protocol error", "", "/run/w/wayland-2",
+     false,
      "zav: lost the connection to the Wayland compositor at \"/run/w/wayland-2\": it has gone "
      "away"},
     {"XServerDied", "The X11 connection broke (error 1). Did the X11 server die?", ":3", "", false,
