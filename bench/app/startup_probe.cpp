@@ -19,8 +19,10 @@
 // of the start, at each scale.
 //
 // Beside two peer viewers, feh showing one frame and gifview animating the
-// eighteen as a GIF (bench/app/install-peers.sh installs them), and a bare
-// Qt window showing the first frame's pixels, Qt's own share: the time
+// eighteen as a GIF (bench/app/install-peers.sh installs them), a bare Qt
+// window showing the first frame's pixels, Qt's own share, and the first
+// frame put on an X window before Qt starts (bench/app/early_picture),
+// how soon a start that does not wait for Qt could show it: the time
 // from exec to the window mapped and to the picture on screen, and the
 // peak memory of each, in interleaved rounds on X11 (with `openbox`, also
 // under openbox), and of the program alone on Wayland (see

@@ -73,12 +73,12 @@ std::string Column(const std::vector<double>& values, std::optional<double> refe
 void PrintHeader(int rounds) {
   const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   std::printf("Start-up side by side: %d rounds after one warm-up round, each starting "
-              "zav, feh, gifview and a bare Qt window in turn.\n",
+              "zav, feh, gifview, a bare Qt window and an early X11 picture in turn.\n",
               rounds);
   std::printf("Each figure: median (min-max), then the median over feh's in the same session.\n");
   std::printf("D-Bus session bus for all: %s; load average at the end: %.2f\n\n",
               bus != nullptr ? bus : "none set", LoadAverage());
-  std::printf("%-12s %-8s %-30s %-30s %-30s\n", "session", "program", "exec to window mapped, ms",
+  std::printf("%-12s %-10s %-30s %-30s %-30s\n", "session", "program", "exec to window mapped, ms",
               "exec to picture on screen, ms", "peak resident memory, MB");
 }
 
@@ -93,7 +93,7 @@ void PrintSession(const char* session, const std::vector<std::string>& order,
   };
   for (const std::string& name : order) {
     const Figures& f = figures[name];
-    std::printf("%-12s %-8s %-30s %-30s %-30s\n", session, name.c_str(),
+    std::printf("%-12s %-10s %-30s %-30s %-30s\n", session, name.c_str(),
                 Column(f.mappedMs, median(&Figures::mappedMs)).c_str(),
                 Column(f.pictureMs, median(&Figures::pictureMs)).c_str(),
                 Column(f.peakMb, median(&Figures::peakMb)).c_str());
@@ -141,7 +141,8 @@ bool ComparePeers(int rounds, bool openbox) {
   const BareQtPictures barePictures(holders,
                                     frames::FrameHolders::Builtin(frames::DoubleDensity));
   const std::vector<Viewer> viewers{ProgramViewer(holders), FehViewer(pictures, holders),
-                                    GifviewViewer(pictures), BareQtViewer(barePictures, holders)};
+                                    GifviewViewer(pictures), BareQtViewer(barePictures, holders),
+                                    EarlyX11Viewer(holders)};
   std::vector<std::string> order;
   order.reserve(viewers.size());
   for (const Viewer& viewer : viewers) {

@@ -138,13 +138,27 @@ Viewer GifviewViewer(const PeerPictures& pictures) {
           }};
 }
 
-Viewer BareQtViewer(const BareQtPictures& pictures, const frames::FrameHolders& holders) {
-  return {"bare Qt",
-          pictures.Command(),
+namespace {
+
+// The first frame's probe row, where `command` shows it.
+Viewer FirstFrameAtInnerCorner(std::string name, std::vector<std::string> command,
+                               const frames::FrameHolders& holders) {
+  return {std::move(name),
+          std::move(command),
           {layout::InnerLeft, layout::InnerTop + ProbeRow},
           [row = RowHash(holders.Image(1).constScanLine(ProbeRow))](const std::uint8_t* shown) {
             return RowHash(shown) == row;
           }};
+}
+
+}  // namespace
+
+Viewer BareQtViewer(const BareQtPictures& pictures, const frames::FrameHolders& holders) {
+  return FirstFrameAtInnerCorner("bare Qt", pictures.Command(), holders);
+}
+
+Viewer EarlyX11Viewer(const frames::FrameHolders& holders) {
+  return FirstFrameAtInnerCorner("early X11", {ZAV_EARLY_X11_PICTURE}, holders);
 }
 
 }  // namespace zav::bench
