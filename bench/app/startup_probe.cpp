@@ -35,6 +35,11 @@
 // none set (see startup/start_breakdown.h):
 //
 //   startup_probe breakdown [starts]
+//
+// Where its start on Wayland goes, at scale 1 and at twice the scale, step
+// by step from its own protocol log (see startup/wayland_steps.h):
+//
+//   startup_probe wayland-steps [starts]
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -53,6 +58,7 @@
 #include "bench/app/startup/start_breakdown.h"
 #include "bench/app/startup/start_figures.h"
 #include "bench/app/startup/viewers.h"
+#include "bench/app/startup/wayland_steps.h"
 #include "tests/support/process_status.h"
 #include "tests/support/program_under_test.h"
 
@@ -160,6 +166,9 @@ int ComparePeers(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "peers") {
     return ComparePeers(argc, argv);
+  }
+  if (argc > 1 && std::string_view(argv[1]) == "wayland-steps") {
+    return zav::bench::BreakDownWaylandStart(Count(argc, argv, 2, 9)) ? 0 : 1;
   }
   if (argc > 1 && std::string_view(argv[1]) == "breakdown") {
     const QCoreApplication application(argc, argv);
