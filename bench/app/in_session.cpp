@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   }
   zav::e2e::WaylandSession compositor;
   if (twice) {
-    compositor.SetOutput({2560, 1442}, 2);
+    compositor.SetTwiceTheScale();
   }
   std::vector<std::string> environment = compositor.QtClientEnvironment();
   environment.emplace_back("DISPLAY=");

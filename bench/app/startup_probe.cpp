@@ -50,7 +50,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "bench/app/startup/peer_comparison.h"
@@ -59,30 +58,11 @@
 #include "bench/app/startup/start_figures.h"
 #include "bench/app/startup/viewers.h"
 #include "bench/app/startup/wayland_steps.h"
-#include "tests/support/process_status.h"
 #include "tests/support/program_under_test.h"
 
 namespace {
 
-using namespace std::chrono_literals;
 using zav::bench::Session;
-
-// One start of `command` in `session`: the time to its first frame,
-// nothing if none showed; the program's peak memory goes into `peakKb`.
-std::optional<double> StartOnce(const Session& session, const std::vector<std::string>& command,
-                                long& peakKb) {
-  const std::unique_ptr<zav::bench::FirstFrameWatch> watch = session.watch();
-  const zav::bench::Clock::time_point start = zav::bench::Clock::now();
-  zav::e2e::ChildProcess program(command, session.environment);
-  const std::optional<double> ms = watch->MsToFirstFrame(start);
-  if (!ms) {
-    std::fprintf(stderr, "%s: no first frame: %s\n", session.name, program.Output().c_str());
-    return std::nullopt;
-  }
-  std::this_thread::sleep_for(1500ms);
-  peakKb = std::max(peakKb, zav::e2e::StatusFieldKb(program.Pid(), "VmHWM"));
-  return ms;
-}
 
 // The figures of one program in each session.
 struct ProgramFigures {
@@ -126,13 +106,14 @@ bool Probe(const std::vector<Session>& sessions,
   for (int round = 0; round <= runs; ++round) {
     for (std::size_t k = 0; k < sessions.size(); ++k) {
       for (ProgramFigures& program : programs) {
-        const std::optional<double> ms =
-            StartOnce(sessions[k], program.command, program.peakKb[k]);
-        if (!ms) {
+        const std::optional<zav::bench::SessionStart> start =
+            zav::bench::StartInSession(sessions[k], program.command);
+        if (!start) {
           return false;
         }
+        program.peakKb[k] = std::max(program.peakKb[k], start->peakKb);
         if (round > 0) {
-          program.startMs[k].push_back(*ms);
+          program.startMs[k].push_back(start->ms);
         }
       }
     }
@@ -188,7 +169,7 @@ int main(int argc, char** argv) {
   const zav::bench::FrameRowHashes doubledRows = zav::bench::FrameRows(doubled);
   zav::e2e::WaylandSession compositor;
   zav::e2e::WaylandSession doubledCompositor;
-  doubledCompositor.SetOutput({2560, 1442}, 2);
+  doubledCompositor.SetTwiceTheScale();
   const std::vector<Session> sessions = {
       zav::bench::X11Session(server, singleRows),
       zav::bench::X11Session(server, doubledRows, 2),

@@ -44,6 +44,9 @@ class WaylandSession {
   // Gives the output this mode in device pixels and this scale: the
   // layout is then mode / scale logical pixels.
   void SetOutput(QSize mode, int scale);
+  // An output of scale 2 with room for the window and its caption bar:
+  // 1280 x 721 logical pixels.
+  void SetTwiceTheScale() { SetOutput({2560, 1442}, 2); }
   QSize LayoutSize() const;
   int OutputScale() const;  // as SetOutput gave it last
 

@@ -122,7 +122,7 @@ TEST_F(WaylandWindow, KeepsRunningOnAnotherWorkspaceAndAnswersKeysWhenBack) {
 class AtTwiceTheScale : public testing::Test {
  protected:
   void SetUp() override {
-    Session().SetOutput({2560, 1442}, 2);
+    Session().SetTwiceTheScale();
     probeOwner = std::make_unique<WaylandWindowProbe>(Session());
   }
   void TearDown() override {

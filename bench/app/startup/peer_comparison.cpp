@@ -3,10 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bench/app/startup/probe_sessions.h"
@@ -15,15 +13,12 @@
 #include "bench/app/startup/x11_start.h"
 #include "bench/app/startup/x_screen_watch.h"
 #include "frames/picture_format.h"
-#include "tests/support/process_status.h"
 #include "tests/support/program_under_test.h"
 #include "tests/support/wayland_session.h"
 #include "tests/support/x_server.h"
 
 namespace zav::bench {
 namespace {
-
-using namespace std::chrono_literals;
 
 struct Figures {
   std::vector<double> mappedMs;
@@ -115,19 +110,13 @@ std::optional<Figures> OnWayland(const frames::FrameHolders& holders, int rounds
   const Session session = WaylandSessionOf(compositor, frames);
   Figures figures;
   for (int round = 0; round <= rounds; ++round) {
-    const std::unique_ptr<FirstFrameWatch> watch = session.watch();
-    const Clock::time_point start = Clock::now();
-    e2e::ChildProcess program({e2e::ProgramUnderTest()}, session.environment);
-    const std::optional<double> ms = watch->MsToFirstFrame(start);
-    if (!ms) {
-      std::fprintf(stderr, "Wayland: no first frame: %s\n", program.Output().c_str());
+    const std::optional<SessionStart> start = StartInSession(session, {e2e::ProgramUnderTest()});
+    if (!start) {
       return std::nullopt;
     }
-    std::this_thread::sleep_for(SettleTime);
     if (round > 0) {
-      figures.pictureMs.push_back(*ms);
-      figures.peakMb.push_back(static_cast<double>(e2e::StatusFieldKb(program.Pid(), "VmHWM")) /
-                               1024.0);
+      figures.pictureMs.push_back(start->ms);
+      figures.peakMb.push_back(static_cast<double>(start->peakKb) / 1024.0);
     }
   }
   return figures;

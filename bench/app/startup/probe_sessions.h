@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,5 +33,22 @@ Session X11Session(const e2e::XServer& server, const FrameRowHashes& frames, int
 // watched in the output's logical pixels at any scale; at a scale of 2
 // `frames` are those at twice the density.
 Session WaylandSessionOf(e2e::WaylandSession& compositor, const FrameRowHashes& frames);
+
+// One start in a session: when it began on the wall clock (microseconds
+// since the epoch), the time to its first frame, its peak resident memory
+// once it has run SettleTime longer, and what it wrote by then.
+struct SessionStart {
+  std::int64_t wallStartMicroseconds = 0;
+  double ms = 0;
+  long peakKb = 0;
+  std::string output;
+};
+
+// Starts `command` in `session`, with `extraEnvironment` added to the
+// session's, measures it and ends it; nothing, and why on stderr, if it
+// showed no frame.
+std::optional<SessionStart> StartInSession(const Session& session,
+                                           const std::vector<std::string>& command,
+                                           const std::vector<std::string>& extraEnvironment = {});
 
 }  // namespace zav::bench

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 namespace zav::bench {
+
+// How long a program runs after its first picture shows before its peak
+// memory is read.
+inline constexpr std::chrono::milliseconds SettleTime{1500};
 
 // The middle and the ends of a set of figures.
 struct Spread {

@@ -1,15 +1,11 @@
 #include "bench/app/startup/wayland_steps.h"
 
 #include <array>
-#include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -17,9 +13,7 @@
 #include "bench/app/startup/probe_sessions.h"
 #include "bench/app/startup/start_figures.h"
 #include "bench/app/startup/wayland_debug_log.h"
-#include "bench/app/startup/x11_start.h"
 #include "frames/frame_holders.h"
-#include "tests/support/child_process.h"
 #include "tests/support/program_under_test.h"
 #include "tests/support/wayland_session.h"
 
@@ -42,34 +36,20 @@ struct StepFigures {
   std::vector<double> shownMs;
 };
 
-std::int64_t WallMicroseconds() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
 // One start with its protocol log; its figures go into `figures` if
 // `counted`. False if it showed no frame.
 bool LoggedStart(const Session& session, StepFigures& figures, bool counted) {
-  const std::unique_ptr<FirstFrameWatch> watch = session.watch();
-  std::vector<std::string> environment = session.environment;
-  environment.emplace_back("WAYLAND_DEBUG=client");
-  const std::int64_t wallStart = WallMicroseconds();
-  const Clock::time_point start = Clock::now();
-  e2e::ChildProcess program({e2e::ProgramUnderTest()}, environment);
-  const std::optional<double> shown = watch->MsToFirstFrame(start);
-  if (!shown) {
-    std::fprintf(stderr, "%s: no first frame\n", session.name);
+  const std::optional<SessionStart> start =
+      StartInSession(session, {e2e::ProgramUnderTest()}, {"WAYLAND_DEBUG=client"});
+  if (!start) {
     return false;
   }
-  std::this_thread::sleep_for(SettleTime);
-  program.Kill();
   if (counted) {
-    std::istringstream log(program.Output());
-    for (const auto& [step, ms] : ReadWaylandSteps(log, wallStart)) {
+    std::istringstream log(start->output);
+    for (const auto& [step, ms] : ReadWaylandSteps(log, start->wallStartMicroseconds)) {
       figures.steps[step].push_back(ms);
     }
-    figures.shownMs.push_back(*shown);
+    figures.shownMs.push_back(start->ms);
   }
   return true;
 }
@@ -119,7 +99,7 @@ bool BreakDownWaylandStart(int starts) {
   const FrameRowHashes doubledRows = FrameRows(doubledHolders);
   e2e::WaylandSession compositor;
   e2e::WaylandSession doubledCompositor;
-  doubledCompositor.SetOutput({2560, 1442}, 2);
+  doubledCompositor.SetTwiceTheScale();
   const std::array<Session, 2> sessions{WaylandSessionOf(compositor, singleRows),
                                         WaylandSessionOf(doubledCompositor, doubledRows)};
   std::array<StepFigures, 2> figures;

@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/app/startup/start_figures.h"
 #include "bench/app/startup/viewers.h"
 #include "bench/app/startup/x_screen_watch.h"
 
 namespace zav::bench {
-
-// How long a viewer runs after its picture shows before its peak memory
-// is read: as long as the program's own probe waits.
-inline constexpr std::chrono::milliseconds SettleTime{1500};
 
 // When the viewer's picture first shows in its window `client`, read from
 // the screen every millisecond; nothing if not within 20 s of `start`.

@@ -92,10 +92,10 @@ struct LineCase {
   const char* name;
   const char* line;
   bool isMessage;
-  bool request = false;
-  const char* object = "";
-  const char* message = "";
-  const char* arguments = "";
+  bool request;
+  const char* object;
+  const char* message;
+  const char* arguments;
 };
 
 void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
