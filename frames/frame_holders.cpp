@@ -88,10 +88,12 @@ struct FrameHolders::Decoding {
     void operator()(unsigned char* block) const { munmap(block, RoundedToHugePages(bytes)); }
   };
 
-  Decoding(const PictureFiles& pictureFiles, int pictureDensity, InjectedFault fault)
+  Decoding(const PictureFiles& pictureFiles, int pictureDensity, RestOfPictures rest,
+           InjectedFault fault)
       : files(pictureFiles),
         density(pictureDensity),
         bytes(PictureBytesAt(pictureDensity)),
+        restMayDecode(rest == RestOfPictures::AtOnce),
         block(AllocateBlock(fault == InjectedFault::NoBlock ? UnmappableBytes
                                                             : bytes * engine::FrameCount),
               BlockDeleter{bytes * engine::FrameCount}) {
@@ -102,12 +104,29 @@ struct FrameHolders::Decoding {
     }
     // Each thread takes every other picture: the first picture, which is
     // shown first, is the first one decoded.
-    for (std::size_t t = 0; t < threads.size(); ++t) {
-      if (fault == InjectedFault::NoThread && t > 0) {
-        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    try {
+      for (std::size_t t = 0; t < threads.size(); ++t) {
+        if (fault == InjectedFault::NoThread && t > 0) {
+          throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        }
+        threads[t] = std::jthread([this, t, fault] { DecodeEvery(t, fault); });
       }
-      threads[t] = std::jthread([this, t, fault] { DecodeEvery(t, fault); });
+    } catch (...) {
+      // The threads already started are joined on the way out.
+      LetTheRestDecode();
+      throw;
     }
+  }
+
+  // Neither thread may be left waiting to decode when they are joined.
+  ~Decoding() { LetTheRestDecode(); }
+
+  Decoding(const Decoding&) = delete;
+  Decoding& operator=(const Decoding&) = delete;
+
+  void LetTheRestDecode() {
+    restMayDecode.store(true, std::memory_order_release);
+    restMayDecode.notify_all();
   }
 
   // Nothing may leave the thread, which would end the program unreported:
@@ -128,6 +147,9 @@ struct FrameHolders::Decoding {
       GiveWayToTheWindow();
     }
     for (std::size_t k = first; k < files.size(); k += DecodingThreads) {
+      if (k > 0) {
+        restMayDecode.wait(false, std::memory_order_acquire);
+      }
       std::exception_ptr error = noDecoder;
       if (!error) {
         try {
@@ -145,7 +167,10 @@ struct FrameHolders::Decoding {
     }
   }
 
-  const QImage& Picture(std::size_t k) const {
+  const QImage& Picture(std::size_t k) {
+    if (k > 0) {
+      LetTheRestDecode();
+    }
     states[k].wait(Pending, std::memory_order_acquire);
     if (states[k].load(std::memory_order_acquire) == Failed) {
       std::rethrow_exception(errors[k]);
@@ -156,6 +181,7 @@ struct FrameHolders::Decoding {
   PictureFiles files;
   int density;
   std::size_t bytes;  // of one picture
+  std::atomic<bool> restMayDecode;
   std::unique_ptr<unsigned char, BlockDeleter> block;
   std::array<QImage, engine::FrameCount> images;
   std::array<std::atomic<int>, engine::FrameCount> states{};
@@ -166,8 +192,9 @@ struct FrameHolders::Decoding {
 
 // What the system may run short of while the decoding starts: memory, or a
 // thread (std::thread's own error, which would pass the report unseen).
-FrameHolders::FrameHolders(const PictureFiles& files, int density, InjectedFault fault) try
-    : decoding_(std::make_unique<Decoding>(files, density, fault)) {
+FrameHolders::FrameHolders(const PictureFiles& files, int density, RestOfPictures rest,
+                           InjectedFault fault) try
+    : decoding_(std::make_unique<Decoding>(files, density, rest, fault)) {
 } catch (const std::bad_alloc&) {
   throw engine::OutOfMemory("no memory for the frame pictures");
 } catch (const std::system_error&) {
@@ -178,8 +205,8 @@ FrameHolders::FrameHolders(FrameHolders&&) noexcept = default;
 FrameHolders& FrameHolders::operator=(FrameHolders&&) noexcept = default;
 FrameHolders::~FrameHolders() = default;
 
-FrameHolders FrameHolders::Builtin(int density) {
-  return FrameHolders(BuiltinPictureFiles(density), density);
+FrameHolders FrameHolders::Builtin(int density, RestOfPictures rest) {
+  return FrameHolders(BuiltinPictureFiles(density), density, rest);
 }
 
 const QImage& FrameHolders::Image(int number) const {

@@ -18,12 +18,18 @@ using PictureFiles = std::array<std::span<const unsigned char>, engine::FrameCou
 // no second decoding thread, or no decoder in either thread.
 enum class InjectedFault { None, NoBlock, NoThread, NoDecoder };
 
+// When the pictures after the first decode: at once, beside the first, or
+// only once one of them is asked for, so that while the window opens and
+// shows the first they take no processor from it or from the window system.
+enum class RestOfPictures { AtOnce, WhenAsked };
+
 // The frame holders Image1 to Image18: each owns its decoded picture of one
 // density (see picture_format.h) for as long as the holders live. All
 // eighteen are decoded once, into one block allocated once, and the images
 // wrap that block without a copy, with the density as their device pixel
 // ratio. Decoding runs on threads of the holders' own, so that it overlaps
 // the start of the window; a picture is handed out only once it is decoded.
+// The first picture is always the first one decoded.
 class FrameHolders {
  public:
   // Starts decoding and returns at once. The files must stay in memory
@@ -32,8 +38,10 @@ class FrameHolders {
   // decoding; a decoder that cannot be made is an error of the pictures it
   // would decode, raised by Image.
   explicit FrameHolders(const PictureFiles& files, int density = SingleDensity,
+                        RestOfPictures rest = RestOfPictures::AtOnce,
                         InjectedFault fault = InjectedFault::None);
-  static FrameHolders Builtin(int density = SingleDensity);
+  static FrameHolders Builtin(int density = SingleDensity,
+                              RestOfPictures rest = RestOfPictures::AtOnce);
   FrameHolders(const FrameHolders&) = delete;
   FrameHolders& operator=(const FrameHolders&) = delete;
   FrameHolders(FrameHolders&&) noexcept;
@@ -42,9 +50,10 @@ class FrameHolders {
   ~FrameHolders();
 
   // The picture of holder Image(number), number 1..18, waiting for it if it
-  // is still being decoded. Throws RunTimeError: subscript out of range for
-  // a number outside 1..18, invalid picture if its file does not decode,
-  // out of memory if decoding it ran out.
+  // is still being decoded; any but the first sets the rest decoding if it
+  // waits to be asked for. Throws RunTimeError: subscript out of range for a
+  // number outside 1..18, invalid picture if its file does not decode, out
+  // of memory if decoding it ran out.
   const QImage& Image(int number) const;
   // All eighteen, holder Image1 first, once all are decoded; throws as Image.
   std::span<const QImage, engine::FrameCount> Images() const;

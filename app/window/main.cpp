@@ -25,12 +25,15 @@ int main(int /*argc*/, char** argv) {
   zav::app::InstallAccessibleInterfaces();
   int status = EXIT_FAILURE;
   zav::app::ReportingRunTimeErrors(nullptr, [&] {
-    // The set the screen needs, known once Qt has reached it, decodes while
-    // the window opens; loading the frame table waits for each picture as
-    // it takes it.
+    // The set the screen needs, known once Qt has reached it: its first
+    // picture decodes while the window opens, the others once loading the
+    // frame table asks for them, after the first is shown (on two
+    // processors, decoding them meanwhile put the first frame on screen 10
+    // to 15% later); the loading waits for each picture as it takes it.
     const QScreen* screen = QGuiApplication::primaryScreen();
     zav::app::ZAV window(zav::frames::FrameHolders::Builtin(
-        zav::frames::DensityFor(screen != nullptr ? screen->devicePixelRatio() : 1.0)));
+        zav::frames::DensityFor(screen != nullptr ? screen->devicePixelRatio() : 1.0),
+        zav::frames::RestOfPictures::WhenAsked));
     window.ShowCentred();
     status = QApplication::exec();
   });

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/run_time_error.h"
 #include "frames/drawing/jpeg_encode.h"
 #include "frames/frame_holders.h"
@@ -68,22 +71,58 @@ TEST(FrameHolders, MovedWhileDecodingTheyKeepTheirPictures) {
   }
 }
 
+TEST(FrameHolders, HeldBackTheRestDecodesOnlyOnceAskedFor) {
+  const FrameHolders reference = FrameHolders::Builtin();
+  const FrameHolders holders = FrameHolders::Builtin(SingleDensity, RestOfPictures::WhenAsked);
+  EXPECT_EQ(holders.Image(1), reference.Image(1));
+  // Time enough to decode all of them, were they not held back.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_FALSE(holders.Done()) << "a picture after the first decoded before it was asked for";
+  EXPECT_EQ(holders.Image(2), reference.Image(2));
+  const auto pictures = holders.Images();
+  EXPECT_TRUE(holders.Done());
+  for (int number = 1; number <= engine::FrameCount; ++number) {
+    EXPECT_EQ(pictures[static_cast<std::size_t>(number - 1)], reference.Image(number))
+        << "holder " << number;
+  }
+}
+
+// Whoever asks for a picture that waits is not left waiting with it, nor
+// are the holders when they go.
+TEST(FrameHolders, HeldBackPicturesAreDecodedWhenAskedForOrLetGo) {
+  const FrameHolders reference = FrameHolders::Builtin();
+  for (const int number : {2, 18}) {
+    const FrameHolders holders = FrameHolders::Builtin(SingleDensity, RestOfPictures::WhenAsked);
+    EXPECT_EQ(holders.Image(number), reference.Image(number)) << "holder " << number;
+  }
+  const FrameHolders all = FrameHolders::Builtin(SingleDensity, RestOfPictures::WhenAsked);
+  EXPECT_EQ(all.Images()[17], reference.Image(18));
+  { const FrameHolders unasked = FrameHolders::Builtin(SingleDensity, RestOfPictures::WhenAsked); }
+  FrameHolders moved = FrameHolders::Builtin(SingleDensity, RestOfPictures::WhenAsked);
+  const FrameHolders kept = std::move(moved);
+  EXPECT_EQ(kept.Image(7), reference.Image(7));
+}
+
 // Where the system runs out, the holders raise the program's own error,
 // which its one report shows, not one that would end it unreported.
 TEST(FrameHolders, NoMemoryOrThreadForTheDecodingIsOutOfMemory) {
-  for (const InjectedFault fault : {InjectedFault::NoBlock, InjectedFault::NoThread}) {
-    try {
-      const FrameHolders holders(BuiltinPictureFiles(), SingleDensity, fault);
-      ADD_FAILURE() << "holders made without " << (fault == InjectedFault::NoBlock ? "memory"
-                                                                                   : "a thread");
-    } catch (const engine::RunTimeError& error) {
-      EXPECT_EQ(error.Number(), engine::ErrOutOfMemory) << error.what();
+  // Held back, the thread already started is not left waiting either.
+  for (const RestOfPictures rest : {RestOfPictures::AtOnce, RestOfPictures::WhenAsked}) {
+    for (const InjectedFault fault : {InjectedFault::NoBlock, InjectedFault::NoThread}) {
+      try {
+        const FrameHolders holders(BuiltinPictureFiles(), SingleDensity, rest, fault);
+        ADD_FAILURE() << "holders made without "
+                      << (fault == InjectedFault::NoBlock ? "memory" : "a thread");
+      } catch (const engine::RunTimeError& error) {
+        EXPECT_EQ(error.Number(), engine::ErrOutOfMemory) << error.what();
+      }
     }
   }
 }
 
 TEST(FrameHolders, NoDecoderIsOutOfMemoryOfEveryHolder) {
-  const FrameHolders holders(BuiltinPictureFiles(), SingleDensity, InjectedFault::NoDecoder);
+  const FrameHolders holders(BuiltinPictureFiles(), SingleDensity, RestOfPictures::AtOnce,
+                             InjectedFault::NoDecoder);
   for (int number = 1; number <= engine::FrameCount; ++number) {
     try {
       (void)holders.Image(number);

@@ -69,7 +69,8 @@ TEST_P(ShortageReport, IsReportedAsOutOfMemory) {
         const BoxAnswerer answerer;
         ReportingRunTimeErrors(nullptr, [fault = GetParam().fault] {
           const frames::FrameHolders holders(frames::BuiltinPictureFiles(),
-                                             frames::SingleDensity, fault);
+                                             frames::SingleDensity,
+                                             frames::RestOfPictures::WhenAsked, fault);
           (void)holders.Image(1);
         });
       },
