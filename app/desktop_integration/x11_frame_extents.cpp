@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/desktop_integration/xcb_reply.h"
+
 namespace zav::app {
 namespace {
 
@@ -20,14 +22,6 @@ using namespace std::chrono_literals;
 
 constexpr auto AnswerTimeout = 200ms;
 constexpr auto PollInterval = 500us;
-
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-ReplyPtr<Reply> Owned(Reply* reply) {
-  return {reply, &std::free};
-}
 
 struct Atoms {
   xcb_atom_t supportingWmCheck;
@@ -98,8 +92,8 @@ void SendFrameRequest(xcb_connection_t* connection, xcb_window_t root, xcb_windo
   xcb_flush(connection);
 }
 
-// Polled: Qt's own thread reads every event of the connection, so the
-// property's change cannot be waited for here.
+// Polled: Qt's own thread reads every event of its connection, so the
+// property's change cannot be waited for there.
 QMargins AwaitFrameExtents(xcb_connection_t* connection, xcb_window_t window, const Atoms& atoms) {
   const auto deadline = std::chrono::steady_clock::now() + AnswerTimeout;
   do {
@@ -122,8 +116,10 @@ QMargins RequestFrameExtents(const QWindow& window) {
   if (x11 == nullptr) {
     return {};
   }
-  xcb_connection_t* connection = x11->connection();
-  const auto id = static_cast<xcb_window_t>(window.winId());
+  return RequestFrameExtents(x11->connection(), static_cast<xcb_window_t>(window.winId()));
+}
+
+QMargins RequestFrameExtents(xcb_connection_t* connection, xcb_window_t id) {
   const Atoms atoms = InternAtoms(connection);
   const xcb_window_t root = RootOf(connection, id);
   if (root == XCB_WINDOW_NONE || !ManagerTellsFrames(connection, root, atoms)) {

@@ -102,9 +102,7 @@ std::optional<std::pair<TracedStart, double>> TracedRun(const e2e::XServer& serv
   const double wallStart = WallSeconds();
   const Clock::time_point start = Clock::now();
   e2e::ChildProcess strace(command, server.QtClientEnvironment());
-  const std::optional<XScreenWatch::Map> map = screen.FirstMapSince(start, 20s);
-  const auto shown = map ? PictureShown(screen, screen.ClientOf(map->window), program, start)
-                         : std::nullopt;
+  const std::optional<Clock::time_point> shown = WatchStart(screen, program, start).shown;
   // Calls that come after the picture still show among the D-Bus calls.
   std::this_thread::sleep_for(1s);
   EndTraced(strace);

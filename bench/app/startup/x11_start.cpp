@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "bench/app/startup/frame_rows.h"
 #include "frames/picture_format.h"
 #include "tests/support/child_process.h"
 #include "tests/support/process_status.h"
@@ -17,31 +18,46 @@ double MsBetween(Clock::time_point start, Clock::time_point then) {
   return std::chrono::duration<double, std::milli>(then - start).count();
 }
 
+// Whether the viewer's picture row shows at `rowInWindow` of `window`.
+bool RowShows(const XScreenWatch& screen, xcb_window_t window, QPoint rowInWindow,
+              const Viewer& viewer) {
+  const std::optional<QPoint> origin = screen.Origin(window);
+  if (!origin) {
+    return false;
+  }
+  const std::vector<std::uint8_t> row =
+      screen.Grab({*origin + rowInWindow, QSize(frames::PictureWidth, 1)});
+  return row.size() >= frames::PictureStride && viewer.showsPicture(row.data());
+}
+
 }  // namespace
 
-std::optional<Clock::time_point> PictureShown(const XScreenWatch& screen, xcb_window_t client,
-                                              const Viewer& viewer, Clock::time_point start) {
-  while (Clock::now() - start < 20s) {
-    if (const std::optional<QPoint> origin = screen.Origin(client)) {
-      const std::vector<std::uint8_t> row =
-          screen.Grab({*origin + viewer.rowInWindow, QSize(frames::PictureWidth, 1)});
-      if (row.size() >= frames::PictureStride && viewer.showsPicture(row.data())) {
-        return Clock::now();
+SeenStart WatchStart(XScreenWatch& screen, const Viewer& viewer, Clock::time_point start) {
+  SeenStart seen;
+  xcb_window_t client = XCB_WINDOW_NONE;
+  while (Clock::now() - start < 20s && !(seen.map && seen.shown)) {
+    if (!seen.map) {
+      seen.map = screen.FirstMapSince(start, 0ms);
+      client = seen.map ? screen.ClientOf(seen.map->window) : client;
+    }
+    if (!seen.shown) {
+      bool shows = client != XCB_WINDOW_NONE && RowShows(screen, client, viewer.rowInWindow, viewer);
+      for (const XScreenWatch::Map& early : screen.OverrideRedirectMapsSince(start)) {
+        shows = shows || RowShows(screen, early.window, {0, ProbeRow}, viewer);
       }
+      seen.shown = shows ? std::optional(Clock::now()) : std::nullopt;
     }
     std::this_thread::sleep_for(1ms);
   }
-  return std::nullopt;
+  return seen;
 }
 
 std::optional<X11Start> StartOnX11(XScreenWatch& screen, const Viewer& viewer,
                                    const std::vector<std::string>& environment) {
   const Clock::time_point start = Clock::now();
   e2e::ChildProcess program(viewer.command, environment);
-  const std::optional<XScreenWatch::Map> map = screen.FirstMapSince(start, 20s);
-  const std::optional<Clock::time_point> shown =
-      map ? PictureShown(screen, screen.ClientOf(map->window), viewer, start) : std::nullopt;
-  if (!shown) {
+  const auto [map, shown] = WatchStart(screen, viewer, start);
+  if (!map || !shown) {
     std::fprintf(stderr, "%s: %s: %s\n", viewer.name.c_str(), map ? "no picture" : "no window",
                  program.Output().c_str());
     return std::nullopt;

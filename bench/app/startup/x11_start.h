@@ -11,12 +11,20 @@
 
 namespace zav::bench {
 
-// When the viewer's picture first shows in its window `client`, read from
-// the screen every millisecond; nothing if not within 20 s of `start`.
-std::optional<XScreenWatch::Clock::time_point> PictureShown(const XScreenWatch& screen,
-                                                            xcb_window_t client,
-                                                            const Viewer& viewer,
-                                                            XScreenWatch::Clock::time_point start);
+// A start seen on the screen: when the viewer's window mapped, and when its
+// picture first showed, in its window or in a picture of its own that it
+// put on the screen before the window, overriding redirection (with the
+// picture's top-left corner at the picture window's). Either is missing if
+// not within 20 s of the start.
+struct SeenStart {
+  std::optional<XScreenWatch::Map> map;
+  std::optional<XScreenWatch::Clock::time_point> shown;
+};
+
+// Watches the start of `viewer` from `start`, reading the screen every
+// millisecond.
+SeenStart WatchStart(XScreenWatch& screen, const Viewer& viewer,
+                     XScreenWatch::Clock::time_point start);
 
 // One start of a viewer on X11: milliseconds from exec to its window
 // mapped and to its picture on screen, and its peak resident memory after

@@ -1,7 +1,9 @@
 #include "bench/app/startup/x_screen_watch.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -70,7 +72,7 @@ void XScreenWatch::WatchMaps() {
       const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
       if (map->event == root_) {
         const std::lock_guard lock(mapsMutex_);
-        maps_.push_back({map->window, now});
+        maps_.push_back({map->window, now, map->override_redirect != 0});
       }
     }
   }
@@ -83,7 +85,7 @@ std::optional<XScreenWatch::Map> XScreenWatch::FirstMapSince(Clock::time_point s
     {
       const std::lock_guard lock(mapsMutex_);
       for (const Map& map : maps_) {
-        if (map.time >= since) {
+        if (map.time >= since && !map.overrideRedirect) {
           return map;
         }
       }
@@ -93,6 +95,14 @@ std::optional<XScreenWatch::Map> XScreenWatch::FirstMapSince(Clock::time_point s
     }
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
+}
+
+std::vector<XScreenWatch::Map> XScreenWatch::OverrideRedirectMapsSince(Clock::time_point since) {
+  const std::lock_guard lock(mapsMutex_);
+  std::vector<Map> found;
+  std::copy_if(maps_.begin(), maps_.end(), std::back_inserter(found),
+               [since](const Map& map) { return map.time >= since && map.overrideRedirect; });
+  return found;
 }
 
 bool XScreenWatch::HasClass(xcb_window_t window) const {

@@ -35,10 +35,15 @@ class XScreenWatch {
   struct Map {
     xcb_window_t window = 0;
     Clock::time_point time;
+    // Set by its client to pass by the window manager: not a window it
+    // manages, but a picture shown ahead of one, a menu or a tooltip.
+    bool overrideRedirect = false;
   };
-  // The first top-level window mapped at or after `since`, waiting up to
-  // `timeout` for one.
+  // The first top-level window mapped at or after `since` that is not
+  // overriding redirection, waiting up to `timeout` for one.
   std::optional<Map> FirstMapSince(Clock::time_point since, std::chrono::milliseconds timeout);
+  // The windows overriding redirection mapped at or after `since`, so far.
+  std::vector<Map> OverrideRedirectMapsSince(Clock::time_point since);
 
   // The client window in `topLevel`: itself, or under a window manager the
   // window inside its frame that carries WM_CLASS.
