@@ -24,11 +24,14 @@ std::vector<SeenFrame> Watch(const WindowProbe& probe, SeenFrame from, Clock::ti
                              const std::function<bool(const std::vector<SeenFrame>&)>& enough) {
   std::vector<SeenFrame> seen{from};
   Clock::time_point lastLook = since;
+  // A grab that trails by a frame found the frame before as much as a
+  // frame's time earlier than the look began.
+  const milliseconds trail = probe.GrabsMayTrailAFrame() ? ShortestFrame : milliseconds(0);
   WaitUntil([&] {
     const Clock::time_point look = Clock::now();
     const int now = probe.FrameShown();
     if (now >= 0 && now != seen.back().frame) {
-      seen.push_back({now, Since(lastLook)});
+      seen.push_back({now, Since(lastLook) + trail});
     }
     lastLook = look;
     return enough(seen);

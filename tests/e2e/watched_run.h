@@ -14,8 +14,9 @@ int Ahead(int frame, int steps);
 
 // A frame that came on screen while a run was watched, and the time in
 // which it came: from the start of the last look that still found the
-// frame before it to the end of the look that found it. Looks that take
-// longer than a frame can miss frames; this says how many they can miss.
+// frame before it (a frame earlier where grabs may trail by one) to the
+// end of the look that found it. Looks that take longer than a frame can
+// miss frames; this says how many they can miss.
 struct SeenFrame {
   int frame;
   std::chrono::milliseconds within;

@@ -106,6 +106,11 @@ void WaylandWindowProbe::ParkPointer() const {
   pointer_.MoveTo(pointerAt_);
 }
 
+// The compositor copies its output as it last drew it. On sway's headless
+// output, frames that the program committed 100 ms apart (its protocol log
+// says so) were found two at a time by looks 20 to 40 ms apart: one grab
+// showed a frame that had already gone.
+
 // wtype waits a quarter of a second before each key: longer than a frame.
 bool WaylandWindowProbe::TypesWithinAFrame() const { return false; }
 

@@ -38,6 +38,7 @@ class WaylandWindowProbe : public WindowProbe {
   void Click() const override;
   void DoubleClick() const override;
   bool TypesWithinAFrame() const override;
+  bool GrabsMayTrailAFrame() const override { return true; }
 
  protected:
   std::vector<std::string> SessionEnvironment() const override;

@@ -54,6 +54,10 @@ class WindowProbe {
   // Whether a key reaches the program within a frame at the start speed,
   // so that a test can tell which frame was on display when it came.
   virtual bool TypesWithinAFrame() const = 0;
+  // Whether a grab may show the frame before the one the program has
+  // already shown: the window system copies what it last drew, which can
+  // trail the program by a frame.
+  virtual bool GrabsMayTrailAFrame() const { return false; }
 
   // Which frame (0..17) the client's pixels (2, 2) to (1001, 371) equal
   // exactly, but for the pointer's image; -1 for none.
