@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <sys/mman.h>
+
 #include <exception>
 #include <system_error>
 #include <utility>
@@ -14,17 +16,37 @@
 
 namespace zav::app {
 
+namespace {
+
+struct Unmapper {
+  void operator()(unsigned char* pixels) const { munmap(pixels, frames::PictureBytes); }
+};
+using MappedPixels = std::unique_ptr<unsigned char, Unmapper>;
+
+// Mapped from the system, not taken from the heap: once a block this large
+// goes back, the allocator maps no block below its size any more, and the
+// blocks Qt takes next would stay on the heap for good (0.2 MB more at the
+// peak).
+MappedPixels MapPixels() {
+  void* mapped = mmap(nullptr, frames::PictureBytes, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return MappedPixels(mapped != MAP_FAILED ? static_cast<unsigned char*>(mapped) : nullptr);
+}
+
+}  // namespace
+
 // Whatever fails here (no memory, a picture that does not decode), the
 // window meets again and reports.
 std::unique_ptr<X11EarlyPicture> ShowFirstFrameEarly() try {
   std::unique_ptr<X11EarlyPicture> early =
       X11EarlyPicture::Ready(QSize(frames::PictureWidth, frames::PictureHeight));
-  QImage picture(frames::PictureWidth, frames::PictureHeight, QImage::Format_RGB32);
-  if (!early || picture.isNull()) {
+  const MappedPixels pixels = MapPixels();
+  if (!early || !pixels) {
     return nullptr;
   }
-  frames::JpegDecoder().Decode(frames::BuiltinPictureFile(1),
-                               {picture.bits(), static_cast<std::size_t>(picture.sizeInBytes())});
+  frames::JpegDecoder().Decode(frames::BuiltinPictureFile(1), {pixels.get(), frames::PictureBytes});
+  const QImage picture(pixels.get(), frames::PictureWidth, frames::PictureHeight,
+                       static_cast<qsizetype>(frames::PictureStride), QImage::Format_RGB32);
   const EarlyScreen& screen = early->Screen();
   const QPoint client = ClientTopLeft(
       {screen.geometry, screen.available, QSize(layout::ClientWidth, layout::ClientHeight),
