@@ -1,6 +1,7 @@
 #include "app/desktop_integration/early_picture_conditions.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <system_error>
 
@@ -41,12 +42,10 @@ bool EnvironmentAllowsEarlyPicture(const EnvironmentLookup& variable) {
   if (!scale.empty() && scale != "1") {
     return false;
   }
-  for (const char* name : {"QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI"}) {
-    if (!variable(name).empty()) {
-      return false;
-    }
-  }
-  return true;
+  constexpr std::array ScaleVariables{"QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
+                                      "QT_USE_PHYSICAL_DPI"};
+  return std::ranges::all_of(ScaleVariables,
+                             [&](const char* name) { return variable(name).empty(); });
 }
 
 std::optional<int> XftDpi(std::string_view resources) {

@@ -119,14 +119,14 @@ QMargins RequestFrameExtents(const QWindow& window) {
   return RequestFrameExtents(x11->connection(), static_cast<xcb_window_t>(window.winId()));
 }
 
-QMargins RequestFrameExtents(xcb_connection_t* connection, xcb_window_t id) {
+QMargins RequestFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
   const Atoms atoms = InternAtoms(connection);
-  const xcb_window_t root = RootOf(connection, id);
+  const xcb_window_t root = RootOf(connection, window);
   if (root == XCB_WINDOW_NONE || !ManagerTellsFrames(connection, root, atoms)) {
     return {};
   }
-  SendFrameRequest(connection, root, id, atoms);
-  return AwaitFrameExtents(connection, id, atoms);
+  SendFrameRequest(connection, root, window, atoms);
+  return AwaitFrameExtents(connection, window, atoms);
 }
 
 }  // namespace zav::app
