@@ -161,9 +161,9 @@ bool Measure(const e2e::XServer& server, XScreenWatch& screen, const Viewer& pro
 
 const std::vector<std::pair<Phase, const char*>> PhaseNames{
     {Phase::LibrariesLoaded, "libraries loaded (the loader's last open)"},
-    {Phase::MainRunning, "main running (decoding threads start)"},
+    {Phase::MainRunning, "main running (its first thread starts)"},
     {Phase::PlatformPlugin, "Qt's xcb platform plugin opened"},
-    {Phase::XConnected, "X server connected"},
+    {Phase::XConnected, "X server first connected"},
     {Phase::InputMethods, "input method plugins sought (QGuiApplication)"},
     {Phase::StyleLookedUp, "widget styles sought (QApplication made)"},
     {Phase::BusHello, "D-Bus: Hello sent on the session bus"},

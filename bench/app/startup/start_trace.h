@@ -14,9 +14,9 @@ namespace zav::bench {
 // order they usually come.
 enum class Phase {
   LibrariesLoaded,   // the dynamic loader opened the last library it needed
-  MainRunning,       // main's first act: the decoding threads start
+  MainRunning,       // main's first act: a thread starts (the early picture's on X11)
   PlatformPlugin,    // Qt opened its xcb platform plugin
-  XConnected,        // connect() to the X server
+  XConnected,        // the first connect() to the X server (the early picture's on X11)
   InputMethods,      // Qt looked for input method plugins (QGuiApplication's set-up)
   StyleLookedUp,     // Qt looked for widget style plugins (QApplication's set-up)
   BusHello,          // the first D-Bus call, Hello, on the session bus
