@@ -124,9 +124,11 @@ struct FrameHolders::Decoding {
   Decoding(const Decoding&) = delete;
   Decoding& operator=(const Decoding&) = delete;
 
+  // Wakes the threads once; every later picture asked for finds them woken.
   void LetTheRestDecode() {
-    restMayDecode.store(true, std::memory_order_release);
-    restMayDecode.notify_all();
+    if (!restMayDecode.exchange(true, std::memory_order_acq_rel)) {
+      restMayDecode.notify_all();
+    }
   }
 
   // Nothing may leave the thread, which would end the program unreported:

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/desktop_integration/early_picture_conditions.h"
 #include "app/desktop_integration/x11_frame_extents.h"
@@ -95,15 +96,11 @@ std::optional<QRect> PrimaryMonitor(xcb_connection_t* connection, const xcb_scre
 // The part of the monitor that the desktop's panels leave free, as the
 // window manager's work area tells; all of it without one.
 QRect AvailablePart(xcb_connection_t* connection, const xcb_screen_t& screen, QRect monitor) {
-  const auto reply = Owned(xcb_get_property_reply(
-      connection,
-      xcb_get_property(connection, 0, screen.root, Atom(connection, "_NET_WORKAREA"),
-                       XCB_ATOM_CARDINAL, 0, 4),
-      nullptr));
-  if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 16) {
+  const std::vector<uint32_t> area = Property32(
+      connection, screen.root, Atom(connection, "_NET_WORKAREA"), XCB_ATOM_CARDINAL, 4);
+  if (area.size() < 4) {
     return monitor;
   }
-  const auto* area = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
   return monitor & QRect(static_cast<int>(area[0]), static_cast<int>(area[1]),
                          static_cast<int>(area[2]), static_cast<int>(area[3]));
 }

@@ -45,18 +45,6 @@ Atoms InternAtoms(xcb_connection_t* connection) {
   return {atoms[0], atoms[1], atoms[2], atoms[3]};
 }
 
-// A 32-bit property's values; empty where it is missing or of another kind.
-std::vector<uint32_t> Property32(xcb_connection_t* connection, xcb_window_t window,
-                                 xcb_atom_t property, xcb_atom_t type, uint32_t maximum) {
-  const auto reply = Owned(xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, window, property, type, 0, maximum), nullptr));
-  if (!reply || reply->format != 32 || reply->type != type) {
-    return {};
-  }
-  const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-  return {values, values + xcb_get_property_value_length(reply.get()) / 4};
-}
-
 xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
   const auto reply =
       Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));

@@ -20,10 +20,8 @@
 //
 // Beside two peer viewers, feh showing one frame and gifview animating the
 // eighteen as a GIF (bench/app/install-peers.sh installs them), a bare Qt
-// window showing the first frame's pixels, Qt's own share, and the first
-// frame put on an X window before Qt starts (bench/app/early_picture),
-// how soon a start that does not wait for Qt could show it: the time
-// from exec to the window mapped and to the picture on screen, and the
+// window showing the first frame's pixels, Qt's own share: the time from
+// exec to the window mapped and to the picture on screen, and the
 // peak memory of each, in interleaved rounds on X11 (with `openbox`, also
 // under openbox), and of the program alone on Wayland (see
 // startup/peer_comparison.h):

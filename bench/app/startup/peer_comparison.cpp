@@ -68,7 +68,7 @@ std::string Column(const std::vector<double>& values, std::optional<double> refe
 void PrintHeader(int rounds) {
   const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   std::printf("Start-up side by side: %d rounds after one warm-up round, each starting "
-              "zav, feh, gifview, a bare Qt window and an early X11 picture in turn.\n",
+              "zav, feh, gifview and a bare Qt window in turn.\n",
               rounds);
   std::printf("Each figure: median (min-max), then the median over feh's in the same session.\n");
   std::printf("D-Bus session bus for all: %s; load average at the end: %.2f\n\n",
@@ -130,8 +130,7 @@ bool ComparePeers(int rounds, bool openbox) {
   const BareQtPictures barePictures(holders,
                                     frames::FrameHolders::Builtin(frames::DoubleDensity));
   const std::vector<Viewer> viewers{ProgramViewer(holders), FehViewer(pictures, holders),
-                                    GifviewViewer(pictures), BareQtViewer(barePictures, holders),
-                                    EarlyX11Viewer(holders)};
+                                    GifviewViewer(pictures), BareQtViewer(barePictures, holders)};
   std::vector<std::string> order;
   order.reserve(viewers.size());
   for (const Viewer& viewer : viewers) {

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <utility>
 
 #include "bench/app/startup/frame_rows.h"
 #include "frames/picture_format.h"
@@ -70,17 +69,6 @@ void WritePixels(const frames::FrameHolders& holders, const std::string& path) {
 // one level on average, and the next frame's is ten levels off. Three tells
 // the first frame from any other and from the background.
 constexpr double FehAlike = 3.0;
-
-// The first frame's probe row, where `command` shows it.
-Viewer FirstFrameAtInnerCorner(std::string name, std::vector<std::string> command,
-                               const frames::FrameHolders& holders) {
-  return {std::move(name),
-          std::move(command),
-          {layout::InnerLeft, layout::InnerTop + ProbeRow},
-          [row = RowHash(holders.Image(1).constScanLine(ProbeRow))](const std::uint8_t* shown) {
-            return RowHash(shown) == row;
-          }};
-}
 
 }  // namespace
 
@@ -151,11 +139,12 @@ Viewer GifviewViewer(const PeerPictures& pictures) {
 }
 
 Viewer BareQtViewer(const BareQtPictures& pictures, const frames::FrameHolders& holders) {
-  return FirstFrameAtInnerCorner("bare Qt", pictures.Command(), holders);
-}
-
-Viewer EarlyX11Viewer(const frames::FrameHolders& holders) {
-  return FirstFrameAtInnerCorner("early X11", {ZAV_EARLY_X11_PICTURE}, holders);
+  return {"bare Qt",
+          pictures.Command(),
+          {layout::InnerLeft, layout::InnerTop + ProbeRow},
+          [row = RowHash(holders.Image(1).constScanLine(ProbeRow))](const std::uint8_t* shown) {
+            return RowHash(shown) == row;
+          }};
 }
 
 }  // namespace zav::bench

@@ -66,9 +66,5 @@ Viewer GifviewViewer(const PeerPictures& pictures);
 // The least a Qt Widgets program does to show the first frame where the
 // program shows it (bench/app/bare_window): Qt's own share of any start.
 Viewer BareQtViewer(const BareQtPictures& pictures, const frames::FrameHolders& holders);
-// The first frame put on an X window by a program that has loaded Qt's
-// libraries but not yet started Qt (bench/app/early_picture): how soon a
-// start that shows the picture before Qt could show it.
-Viewer EarlyX11Viewer(const frames::FrameHolders& holders);
 
 }  // namespace zav::bench
