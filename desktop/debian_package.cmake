@@ -40,7 +40,7 @@ set(CPACK_ZAV_CHANGELOG ${CMAKE_CURRENT_LIST_DIR}/changelog)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_time.cmake)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # dpkg-shlibdeps finds the libraries the program links (Qt, libturbojpeg,
-# libxcb and its RandR extension, libwayland-client, the C++ runtime); Qt loads its X11 platform
+# libxcb, libwayland-client, the C++ runtime); Qt loads its X11 platform
 # plugin only at run time, so that package is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <memory>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -80,8 +78,8 @@ void SendFrameRequest(xcb_connection_t* connection, xcb_window_t root, xcb_windo
   xcb_flush(connection);
 }
 
-// Polled: Qt's own thread reads every event of its connection, so the
-// property's change cannot be waited for there.
+// Polled: Qt's own thread reads every event of the connection, so the
+// property's change cannot be waited for here.
 QMargins AwaitFrameExtents(xcb_connection_t* connection, xcb_window_t window, const Atoms& atoms) {
   const auto deadline = std::chrono::steady_clock::now() + AnswerTimeout;
   do {
@@ -104,17 +102,15 @@ QMargins RequestFrameExtents(const QWindow& window) {
   if (x11 == nullptr) {
     return {};
   }
-  return RequestFrameExtents(x11->connection(), static_cast<xcb_window_t>(window.winId()));
-}
-
-QMargins RequestFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
+  xcb_connection_t* connection = x11->connection();
+  const auto id = static_cast<xcb_window_t>(window.winId());
   const Atoms atoms = InternAtoms(connection);
-  const xcb_window_t root = RootOf(connection, window);
+  const xcb_window_t root = RootOf(connection, id);
   if (root == XCB_WINDOW_NONE || !ManagerTellsFrames(connection, root, atoms)) {
     return {};
   }
-  SendFrameRequest(connection, root, window, atoms);
-  return AwaitFrameExtents(connection, window, atoms);
+  SendFrameRequest(connection, root, id, atoms);
+  return AwaitFrameExtents(connection, id, atoms);
 }
 
 }  // namespace zav::app

@@ -2,8 +2,6 @@
 
 #include <QMargins>
 
-#include <xcb/xcb.h>
-
 class QWindow;
 
 namespace zav::app {
@@ -16,8 +14,5 @@ namespace zav::app {
 //
 // Only on the xcb platform; `window` must be created and not yet shown.
 QMargins RequestFrameExtents(const QWindow& window);
-
-// The same for a window of a connection of the program's own.
-QMargins RequestFrameExtents(xcb_connection_t* connection, xcb_window_t window);
 
 }  // namespace zav::app

@@ -2,13 +2,10 @@
 #include <QScreen>
 
 #include <cstdlib>
-#include <memory>
-#include <utility>
 
 #include "app/accessibility/accessible_interfaces.h"
 #include "app/desktop_integration/display_check.h"
 #include "app/desktop_integration/wayland_decorations.h"
-#include "app/window/early_first_frame.h"
 #include "app/window/run_time_error_report.h"
 #include "app/window/zav_window.h"
 #include "frames/frame_holders.h"
@@ -22,13 +19,7 @@ int main(int /*argc*/, char** argv) {
   // The program takes no command line: Qt sees the program's name only, so
   // no argument can choose its platform, plugins or style.
   int qtArgc = 1;
-  // Qt takes as long to start as a plain picture viewer takes to show its
-  // picture: where it can, the program shows its first frame before, on a
-  // thread of its own, while Qt starts on the other processor.
-  zav::app::EarlyFirstFrame showing;
   QApplication application(qtArgc, argv);
-  // Shown by now, and its thread ended before the decoding threads start.
-  std::unique_ptr<zav::app::X11EarlyPicture> earlyPicture = showing.Shown();
   zav::app::EndDisplayGuard();
   zav::app::RequireTrueColourScreen();
   zav::app::InstallAccessibleInterfaces();
@@ -43,7 +34,7 @@ int main(int /*argc*/, char** argv) {
     zav::app::ZAV window(zav::frames::FrameHolders::Builtin(
         zav::frames::DensityFor(screen != nullptr ? screen->devicePixelRatio() : 1.0),
         zav::frames::RestOfPictures::WhenAsked));
-    window.ShowCentred(std::move(earlyPicture));
+    window.ShowCentred();
     status = QApplication::exec();
   });
   return status;

@@ -6,11 +6,9 @@
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QTimer>
 #include <QTimerEvent>
 #include <QWindow>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -34,9 +32,6 @@ namespace zav::app {
 static_assert(frames::PictureWidth == layout::InnerWidth);
 static_assert(layout::InnerTop + frames::PictureHeight + 1 == layout::ClientHeight);
 
-// Far longer than any window takes to show its first frame.
-constexpr std::chrono::seconds EarlyPictureLimit{2};
-
 ZAV::ZAV(frames::FrameHolders holders)
     : holders_(std::move(holders)), picture1_(new PictureArea(this, *this)) {
   setObjectName("ZAV");
@@ -45,13 +40,7 @@ ZAV::ZAV(frames::FrameHolders holders)
   setFocusProxy(picture1_);
 }
 
-void ZAV::ShowCentred(std::unique_ptr<X11EarlyPicture> earlyPicture) {
-  earlyPicture_ = std::move(earlyPicture);
-  if (earlyPicture_) {
-    // Should the window never be seen (opened on another desktop), the
-    // picture must not stay on this one.
-    QTimer::singleShot(EarlyPictureLimit, this, [this] { TakeAwayAfterQt(earlyPicture_); });
-  }
+void ZAV::ShowCentred() {
   // Made now so that its exposure can be watched from the first one on.
   create();
   windowHandle()->installEventFilter(this);
@@ -92,7 +81,6 @@ void ZAV::StartOnce() {
   // exposed window for the first time: the picture is the window's first
   // content, with no empty area painted before it.
   ReportingRunTimeErrors(this, [this] { picture1_->SetPicture(holders_.Image(1)); });
-  TakeAwayAfterQt(earlyPicture_);
   // Qt gives the focus only once the activation has been handled, and
   // paints an exposed window only once its exposure has, so the
   // never-returning activation handler starts from a timer. Not from a

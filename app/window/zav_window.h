@@ -9,7 +9,6 @@
 #include "app/accessibility/motion_announcer.h"
 #include "app/accessibility/motion_window.h"
 #include "app/desktop_integration/window_system_link.h"
-#include "app/desktop_integration/x11_early_picture.h"
 #include "app/window/picture_area.h"
 #include "controls/window_end.h"
 #include "engine/loop_driver.h"
@@ -41,10 +40,8 @@ class ZAV : public QWidget,
   // where it is larger (see ClientTopLeft), and asks for activation, which
   // a bare X server without a window manager would otherwise never give.
   // Where the window system lets another client destroy the window (X11),
-  // the window ends the program then as a close request does. A picture
-  // shown before Qt started, where the window shows its first frame, stays
-  // until the window has shown that frame itself.
-  void ShowCentred(std::unique_ptr<X11EarlyPicture> earlyPicture = nullptr);
+  // the window ends the program then as a close request does.
+  void ShowCentred();
 
   // The activation sequence: load the frames, set the start values, loop.
   // It starts once, on the window's first activation or on its first
@@ -102,7 +99,6 @@ class ZAV : public QWidget,
   bool started_ = false;
   int activationTimer_ = 0;
   std::unique_ptr<WindowSystemLink> windowSystem_;
-  std::unique_ptr<X11EarlyPicture> earlyPicture_;
 };
 
 }  // namespace zav::app

@@ -93,7 +93,7 @@ TEST_F(Package, DependsOnTheRuntimeLibrariesAndTheX11Plugin) {
       DependedOn(Query({"dpkg-deb", "--field", Deb(), "Depends"}));
   for (const char* name :
        {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libturbojpeg0", "libxcb1",
-        "libxcb-randr0", "libwayland-client0", "qt6-qpa-plugins"}) {
+        "libwayland-client0", "qt6-qpa-plugins"}) {
     EXPECT_TRUE(depends.contains(name)) << name << " missing";
   }
 }
