@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -74,9 +73,6 @@ void PictureArea::SetChangingPart(const QRect& part) { changingPart_ = part; }
 
 void PictureArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  if (const QPaintEngine* engine = painter.paintEngine()) {
-    prefault_.Paints(engine->paintDevice());
-  }
   // In logical pixels: a picture of twice the density covers the same.
   const QRect pictureRect(contentsRect().topLeft(), picture_.deviceIndependentSize().toSize());
   for (const QRect& uncovered : event->region() - pictureRect) {

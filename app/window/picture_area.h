@@ -5,8 +5,6 @@
 
 #include <optional>
 
-#include "app/window/store_prefault.h"
-
 namespace zav::app {
 
 // Where the picture area sends the input it reports: typed character codes,
@@ -56,7 +54,6 @@ class PictureArea : public QFrame {
   bool clickPressed_ = false;
   // Where the pointer came in, reported as a move, until the next move.
   std::optional<QPoint> enteredAt_;
-  StorePrefault prefault_;
 };
 
 }  // namespace zav::app
