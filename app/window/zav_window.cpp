@@ -44,6 +44,7 @@ void ZAV::ShowCentred() {
   // Made now so that its exposure can be watched from the first one on.
   create();
   windowHandle()->installEventFilter(this);
+  FollowDensityChanges();
   // Made now, not yet shown: the window manager can tell the frame it will
   // add, and Qt places a window that is moved once made by its client area,
   // which the manager then leaves where it is put.
@@ -62,7 +63,33 @@ bool ZAV::event(QEvent* event) {
     picture1_->setFocus();
     StartOnce();
   }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  if (event->type() == QEvent::DevicePixelRatioChange) {
+    FollowScreenDensity();
+  }
+#endif
   return QWidget::event(event);
+}
+
+void ZAV::FollowDensityChanges() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+  // Qt 6.6 and later tell the window itself (QEvent::DevicePixelRatioChange).
+  // Before, its density changes with its screen, or with that screen's
+  // logical dots per inch, from which Qt takes the screen's scale.
+  QWindow& window = *windowHandle();
+  const auto watchScreen = [this](QScreen* screen) {
+    disconnect(screenDensity_);
+    if (screen != nullptr) {
+      screenDensity_ = connect(screen, &QScreen::logicalDotsPerInchChanged, this,
+                               [this] { FollowScreenDensity(); });
+    }
+  };
+  watchScreen(window.screen());
+  connect(&window, &QWindow::screenChanged, this, [this, watchScreen](QScreen* screen) {
+    watchScreen(screen);
+    FollowScreenDensity();
+  });
+#endif
 }
 
 bool ZAV::eventFilter(QObject* watched, QEvent* event) {
@@ -100,6 +127,9 @@ void ZAV::timerEvent(QTimerEvent* event) {
 
 void ZAV::Form_Activate() {
   ReportingRunTimeErrors(this, [this] {
+    // The set the window's screen needs, should it have opened on another
+    // screen than the one its set was chosen for.
+    FollowScreenDensity();
     frames::LoadFrames(frames_, holders_, *this);
     // Found once the first frame is on screen, so that it delays nothing.
     picture1_->SetChangingPart(frames::ChangingPart(holders_.Images()));
@@ -157,22 +187,24 @@ void ZAV::DoubleClicked() {
 }
 
 void ZAV::ShowFrame(int index) {
-  FollowScreenDensity();
+  TakeNextSetWhenDecoded();
   frames::ShowFrame(frames_, index, *this);
   announcer_.PassShown(state_, *picture1_);
   focusRetelling_.PassShown();
 }
 
 void ZAV::FollowScreenDensity() {
-  if (nextHolders_) {
-    if (nextHolders_->Done()) {
-      ChangeToNextSet();
-    }
-    return;
-  }
   const int wanted = frames::DensityFor(devicePixelRatioF());
-  if (wanted != holders_.Density()) {
+  if (wanted == holders_.Density()) {
+    nextHolders_.reset();
+  } else if (!nextHolders_ || nextHolders_->Density() != wanted) {
     nextHolders_.emplace(frames::FrameHolders::Builtin(wanted));
+  }
+}
+
+void ZAV::TakeNextSetWhenDecoded() {
+  if (nextHolders_ && nextHolders_->Done()) {
+    ChangeToNextSet();
   }
 }
 

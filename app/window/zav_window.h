@@ -89,16 +89,25 @@ class ZAV : public QWidget,
   FocusRetelling focusRetelling_{*picture1_};
   // Starts Form_Activate from the event loop once; later calls do nothing.
   void StartOnce();
-  // Called before each frame: starts decoding the set of another density
-  // when the window's screen needs it, and puts it in place of the one in
-  // use once it is decoded, without waiting for it.
+  // Calls FollowScreenDensity whenever Qt tells of a change of the window's
+  // density.
+  void FollowDensityChanges();
+  // Called when the window's density may have changed (another screen, a
+  // screen scaled anew): starts decoding the set that density needs, unless
+  // it is in use or on its way, and drops one on its way that is no longer
+  // needed.
   void FollowScreenDensity();
+  // Called before each frame: puts the set on its way in place of the one in
+  // use once it is decoded, without waiting for it.
+  void TakeNextSetWhenDecoded();
   void ChangeToNextSet();
 
   bool activated_ = false;
   bool started_ = false;
   int activationTimer_ = 0;
   std::unique_ptr<WindowSystemLink> windowSystem_;
+  // The window's screen's signal that its scale may have changed.
+  QMetaObject::Connection screenDensity_;
 };
 
 }  // namespace zav::app
