@@ -19,6 +19,17 @@ namespace {
 constexpr const char* BridgeConnection = "a11y";
 // Where the bridge serves every accessible object, under its own id.
 constexpr const char* AccessiblePath = "/org/a11y/atspi/accessible";
+
+QDBusConnection BridgeBus() { return QDBusConnection(QString::fromLatin1(BridgeConnection)); }
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 3)
+// Qt's bridge before 6.8.3 (6.8.3 at the latest; 6.4 among them) sends
+// AT-SPI's object:property-change:accessible-description with a reference
+// to the object where the new text belongs (AtSpiAdaptor::notify), which a
+// screen reader cannot speak: Orca logs "bad content sent to speak()" and
+// says nothing. So the program sends the event itself, from the object's
+// own path on the bridge's connection, as later Qt sends it.
+
 constexpr const char* ApplicationPath = "/org/a11y/atspi/accessible/root";
 
 // An AT-SPI event names the application that sends it, as (so).
@@ -41,10 +52,6 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, ApplicationRefere
   return argument;
 }
 
-QDBusConnection BridgeBus() { return QDBusConnection(QString::fromLatin1(BridgeConnection)); }
-
-}  // namespace
-
 void SendDescriptionChanged(QObject& object) {
   const QDBusConnection bus = BridgeBus();
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&object);
@@ -62,6 +69,18 @@ void SendDescriptionChanged(QObject& object) {
         << QVariant::fromValue(ApplicationReference{
                bus.baseService(), QDBusObjectPath(QString::fromLatin1(ApplicationPath))});
   bus.send(event);
+}
+#endif
+
+}  // namespace
+
+void AnnounceDescriptionChange(QObject& object) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 3)
+  SendDescriptionChanged(object);
+#else
+  QAccessibleEvent event(&object, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
+#endif
 }
 
 void AnswerAccessibilityQueries() {

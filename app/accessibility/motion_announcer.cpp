@@ -6,7 +6,7 @@ namespace zav::app {
 
 void MotionAnnouncer::Announce(const engine::MotionState& state, QObject& area) {
   if (watch_.IsNews(state)) {
-    SendDescriptionChanged(area);
+    AnnounceDescriptionChange(area);
   }
 }
 
