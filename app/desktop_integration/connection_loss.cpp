@@ -5,7 +5,12 @@
 namespace zav::app {
 namespace {
 
-// How Qt 6 begins its messages when the connection breaks.
+// How Qt begins its messages when the connection breaks: Qt 6.4 writes "The
+// Wayland connection broke. Did the Wayland compositor die?", later ones
+// also "The Wayland connection experienced a fatal error: ..." (the same
+// through 6.12), and "The X11 connection broke (error N). Did the X11
+// server die?". Whatever Qt writes once the X connection has failed, the
+// connection's own error state tells the loss.
 constexpr std::string_view WaylandLost = "The Wayland connection ";
 constexpr std::string_view X11Lost = "The X11 connection broke";
 

@@ -6,7 +6,9 @@
 namespace zav::app {
 namespace {
 
-// Qt's words, as Qt 6 writes them.
+// Qt's words, as Qt 6.4 writes them (and still 6.12). Where a Qt words them
+// otherwise, the line says in the program's own words that no window system
+// started, with Qt's first line for the reason.
 constexpr std::string_view NoSuchPlugin = "Could not find the Qt platform plugin \"";
 constexpr std::string_view PluginFailed = "Could not load the Qt platform plugin \"";
 constexpr std::string_view NoXDisplay = "could not connect to display";
@@ -40,8 +42,10 @@ std::string NoSuchPluginReason(const std::string& name, const std::string& platf
          "; xcb is X11, wayland is Wayland)";
 }
 
-// The first line of Qt's fatal message, for a cause not known here.
-std::string FirstLine(const std::string& message) { return message.substr(0, message.find('\n')); }
+// For a cause not known here: the first line of Qt's fatal message.
+std::string UnknownCause(const std::string& message) {
+  return "cannot start a window system: " + message.substr(0, message.find('\n'));
+}
 
 }  // namespace
 
@@ -64,7 +68,7 @@ std::string StartFailureLine(const StartReport& report) {
     }
   }
   if (reasons.empty() && !report.messages.empty()) {
-    reasons = FirstLine(report.messages.back());
+    reasons = UnknownCause(report.messages.back());
   }
   return "zav: " + reasons;
 }

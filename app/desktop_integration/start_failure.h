@@ -15,8 +15,8 @@ struct StartReport {
 };
 
 // Why Qt could not start, in one line for the operator: each window system
-// Qt tried and what stopped it, in the order tried. Qt's own words where it
-// says something this does not know.
+// Qt tried and what stopped it, in the order tried. Where Qt says something
+// this does not know, that no window system started, with Qt's first line.
 std::string StartFailureLine(const StartReport& report);
 
 }  // namespace zav::app

@@ -61,9 +61,11 @@ void ChooseCaptionBar() {
     return;  // Qt finds no compositor either and says so
   }
   if (*compositorDraws) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 3)
     if (!qEnvironmentVariableIsSet(DisableVariable)) {
       qputenv(DisableVariable, "1");
     }
+#endif
   } else if (qEnvironmentVariableIsEmpty(PlatformVariable) &&
              !qEnvironmentVariableIsEmpty("DISPLAY")) {
     qputenv(PlatformVariable, "xcb");

@@ -152,9 +152,11 @@ void ZAV::resizeEvent(QResizeEvent* event) {
   }
 }
 
-// Nor is it maximised or made to fill the screen: where the compositor or
-// Qt's own caption bar offers either all the same (KWin's window menu, the
-// maximise button Qt draws on Wayland), the window asks to be as it was.
+// Nor is it maximised or made to fill the screen: where the window manager
+// or Qt's own caption bar offers either all the same, the window asks to be
+// as it was. KWin's window menu does on X11; on Wayland, Qt 6.4's caption
+// bar (and still 6.12's) offers a maximise button on a window of one size,
+// and Qt asks the compositor to maximise it.
 void ZAV::changeEvent(QEvent* event) {
   constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
   if (event->type() == QEvent::WindowStateChange && (windowState() & Enlarged) != 0) {

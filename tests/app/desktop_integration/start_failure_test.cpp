@@ -64,7 +64,7 @@ const FailureCase FailureCases[] = {
      "zav: Qt could not start the window system \"eglfs\""},
     {"NothingButTheFatalMessage",
      {{"Something else went wrong.\nSecond line."}, "", "", ""},
-     "zav: Something else went wrong."},
+     "zav: cannot start a window system: Something else went wrong."},
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
