@@ -14,7 +14,7 @@ set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config
   clang clang-tidy
-  qt6-base-dev libturbojpeg0-dev libjpeg62-turbo-dev libxcb1-dev libwayland-dev
+  qt6-base-dev libturbojpeg0-dev libjpeg62-turbo-dev libxcb1-dev libwayland-dev wayland-protocols
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick
   sway grim wtype qt6-wayland weston

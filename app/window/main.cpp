@@ -2,10 +2,12 @@
 #include <QScreen>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/accessibility/accessible_interfaces.h"
 #include "app/desktop_integration/display_check.h"
-#include "app/desktop_integration/wayland_decorations.h"
+#include "app/desktop_integration/window_system_start.h"
 #include "app/window/run_time_error_report.h"
 #include "app/window/zav_window.h"
 #include "frames/frame_holders.h"
@@ -13,13 +15,23 @@
 
 int main(int /*argc*/, char** argv) {
   zav::app::GuardDisplayConnection();
-  zav::app::ChooseCaptionBar();
+  const zav::app::WindowSystemChoice windowSystem = zav::app::ChooseWindowSystem();
+  zav::app::LeaveCaptionBarToCompositor(windowSystem);
   // Lets the desktop match the window to the installed desktop entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZAV_APP_ID));
-  // The program takes no command line: Qt sees the program's name only, so
-  // no argument can choose its platform, plugins or style.
-  int qtArgc = 1;
-  QApplication application(qtArgc, argv);
+  // The program takes no command line: Qt sees the program's name and the
+  // window system chosen above only, so no argument can choose its
+  // platform, plugins or style.
+  char platformOption[] = "-platform";
+  std::string platform;
+  std::vector<char*> qtArguments{argv[0]};
+  if (const char* chosen = zav::app::QtPlatformArgument(windowSystem.system)) {
+    platform = chosen;
+    qtArguments.insert(qtArguments.end(), {platformOption, platform.data()});
+  }
+  int qtArgc = static_cast<int>(qtArguments.size());
+  qtArguments.push_back(nullptr);
+  QApplication application(qtArgc, qtArguments.data());
   zav::app::EndDisplayGuard();
   zav::app::RequireTrueColourScreen();
   zav::app::InstallAccessibleInterfaces();

@@ -1,0 +1,38 @@
+#include "app/desktop_integration/window_system_start.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include "app/desktop_integration/wayland_compositor_facts.h"
+#include "app/desktop_integration/x11_resources.h"
+
+namespace zav::app {
+
+WindowSystemChoice ChooseWindowSystem() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  return ChooseWindowSystem(AskWaylandCompositor(), platform.toStdString(),
+                            !qEnvironmentVariableIsEmpty("DISPLAY"), AskXftDpi);
+}
+
+const char* QtPlatformArgument(WindowSystem system) {
+  switch (system) {
+    case WindowSystem::X11:
+      return "xcb";
+    case WindowSystem::Wayland:
+      return "wayland;xcb";
+    case WindowSystem::QtDecides:
+      break;
+  }
+  return nullptr;
+}
+
+void LeaveCaptionBarToCompositor([[maybe_unused]] const WindowSystemChoice& choice) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 3)
+  constexpr const char* Variable = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
+  if (choice.compositorDrawsCaptionBar && !qEnvironmentVariableIsSet(Variable)) {
+    qputenv(Variable, "1");
+  }
+#endif
+}
+
+}  // namespace zav::app
