@@ -27,17 +27,6 @@
 // startup/peer_comparison.h):
 //
 //   startup_probe peers [rounds] [openbox]
-//
-// Where the program's own start goes on X11, step by step from outside
-// (strace), with a private session bus, an address where none listens and
-// none set (see startup/start_breakdown.h):
-//
-//   startup_probe breakdown [starts]
-//
-// Where its start on Wayland goes, at scale 1 and at twice the scale, step
-// by step from its own protocol log (see startup/wayland_steps.h):
-//
-//   startup_probe wayland-steps [starts]
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -52,10 +41,8 @@
 
 #include "bench/app/startup/peer_comparison.h"
 #include "bench/app/startup/probe_sessions.h"
-#include "bench/app/startup/start_breakdown.h"
 #include "bench/app/startup/start_figures.h"
 #include "bench/app/startup/viewers.h"
-#include "bench/app/startup/wayland_steps.h"
 #include "tests/support/program_under_test.h"
 
 namespace {
@@ -145,13 +132,6 @@ int ComparePeers(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "peers") {
     return ComparePeers(argc, argv);
-  }
-  if (argc > 1 && std::string_view(argv[1]) == "wayland-steps") {
-    return zav::bench::BreakDownWaylandStart(Count(argc, argv, 2, 9)) ? 0 : 1;
-  }
-  if (argc > 1 && std::string_view(argv[1]) == "breakdown") {
-    const QCoreApplication application(argc, argv);
-    return zav::bench::BreakDownStart(Count(argc, argv, 2, 5)) ? 0 : 1;
   }
   const int runs = Count(argc, argv, 1, 15);
   // Room for the window at twice the scale as well.
