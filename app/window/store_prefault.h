@@ -9,9 +9,9 @@ namespace zav::app {
 
 // The first paint into a window's backing store writes each of its pages
 // for the first time, and on a virtual machine such a first write is dear
-// (bench/app/first_touch_bench): at twice the scale the store has four
-// times the pages, and they are most of what the first frame costs beyond
-// the one at 1. While the paint writes the first half of a new store, a
+// (docs/performance.md): at twice the scale the store has four times
+// the pages, and they are most of what the first frame costs beyond the
+// one at 1. While the paint writes the first half of a new store, a
 // thread of its own makes the second half's pages present, on another
 // processor. Only the pages' presence changes: no pixel is read or written.
 // On X11 the store is a new shared-memory segment that no one has written;
