@@ -1,5 +1,6 @@
 #include "bench/app/startup/probe_report.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -30,6 +31,11 @@ std::string Ratio(double value, const std::vector<double>& reference) {
   char text[16];
   std::snprintf(text, sizeof text, " %5.2fx", value / Median(reference));
   return text;
+}
+
+// To a tenth of a megabyte, with no sign where it rounds to none.
+double MbChange(double mb, double reference) {
+  return std::round((mb - reference) * 10) / 10 + 0.0;
 }
 
 void PrintHeader(int rounds) {
@@ -82,7 +88,7 @@ void PrintAnswer(const Session& session, const std::vector<Viewer>& viewers,
     std::printf(";  / other's: first picture%s, peak memory%s (%+.1f MB)",
                 Ratio(Median(program.ms), other.ms).c_str(),
                 Ratio(Median(program.peakMb), other.peakMb).c_str(),
-                Median(program.peakMb) - Median(other.peakMb));
+                MbChange(Median(program.peakMb), Median(other.peakMb)));
   }
   std::printf("\n");
 }
