@@ -1,46 +1,31 @@
-// Whole-program figures on both window systems in one run, each at scale 1
-// and at twice the scale: a private Xvfb (twice the scale with Qt's scale
-// factor) and two private headless sways (outputs of scale 1 and 2) with
-// the program as a native Wayland client. For each, the time from the
-// start of the process to the first frame on screen (median of many
-// starts, in interleaved rounds) and the peak resident memory of the
-// running program. On X11 the probe reads the screen itself; on Wayland
-// zav-screen-watch tells when the output first showed a frame, by the
-// output's own clock.
+// How soon the program shows its first picture, and how much memory it
+// takes, beside Qt's own floor, in one interleaved run: on X11 (a private
+// Xvfb, twice the scale through Qt's scale factor) and on Wayland (two
+// private headless sways, outputs of scale 1 and 2, the program a native
+// client), each at scale 1 and 2. Beside the program it starts, in the
+// same sessions:
 //
-//   startup_probe [runs] [other program | bare]
+// - the bare Qt window (bench/app/bare_window), which shows the first
+//   frame where the program does and does nothing else: the least any Qt
+//   Widgets program takes;
+// - on X11 at scale 1, feh showing the first frame's file and gifview
+//   animating the eighteen as a GIF, where they are installed
+//   (bench/app/install-peers.sh): plain X11 viewers;
+// - given its path, another build of the program, such as a copy of an
+//   earlier one: a change weighed against the load of a shared machine;
+// - with `openbox`, the X11 programs once more on an Xvfb under openbox.
 //
-// With another build of the program (a copy of an earlier one, say), each
-// of its starts follows the program's in the same session and round, and
-// its figures and the ratio of its medians to the program's follow: the
-// way to weigh a change against the load of a shared machine. With `bare`,
-// the other is the bare Qt window (bench/app/bare_window), which shows the
-// first frame where the program does and does nothing else: Qt's own share
-// of the start, at each scale.
+//   startup_probe [rounds] [other program] [openbox]
 //
-// Beside two peer viewers, feh showing one frame and gifview animating the
-// eighteen as a GIF (bench/app/install-peers.sh installs them), a bare Qt
-// window showing the first frame's pixels, Qt's own share: the time from
-// exec to the window mapped and to the picture on screen, and the
-// peak memory of each, in interleaved rounds on X11 (with `openbox`, also
-// under openbox), and of the program alone on Wayland (see
-// startup/peer_comparison.h):
-//
-//   startup_probe peers [rounds] [openbox]
-//
-// Where the program's own start goes on X11, step by step from outside
-// (strace), with a private session bus, an address where none listens and
-// none set (see startup/start_breakdown.h):
-//
-//   startup_probe breakdown [starts]
-//
-// Where its start on Wayland goes, at scale 1 and at twice the scale, step
-// by step from its own protocol log (see startup/wayland_steps.h):
-//
-//   startup_probe wayland-steps [starts]
+// Each round starts each program once in each session, after one round
+// that is not counted, so that whatever else loads the machine weighs on
+// all alike. A figure is the time from the start of the process to its
+// first picture in its own window (startup/first_picture_watch.h) and its
+// peak resident memory once it has run a while longer.
+
+#include <unistd.h>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -50,137 +35,116 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/app/startup/peer_comparison.h"
+#include "bench/app/startup/probe_report.h"
 #include "bench/app/startup/probe_sessions.h"
-#include "bench/app/startup/start_breakdown.h"
-#include "bench/app/startup/start_figures.h"
 #include "bench/app/startup/viewers.h"
-#include "bench/app/startup/wayland_steps.h"
+#include "frames/frame_holders.h"
+#include "frames/picture_format.h"
 #include "tests/support/program_under_test.h"
 
 namespace {
 
-using zav::bench::Session;
+using namespace zav::bench;
 
-// The figures of one program in each session.
-struct ProgramFigures {
-  std::vector<std::string> command;
-  std::vector<std::vector<double>> startMs;
-  std::vector<long> peakKb;
+struct Options {
+  int rounds = 10;
+  std::optional<std::string> other;
+  bool openbox = false;
 };
 
-// Prints `figures`, marked with `label`, and for each session at twice the
-// scale the ratio to the one before it at scale 1; returns the spreads.
-std::vector<zav::bench::Spread> Report(const std::vector<Session>& sessions,
-                                       const ProgramFigures& figures, const char* label) {
-  std::vector<zav::bench::Spread> spreads;
-  for (std::size_t k = 0; k < sessions.size(); ++k) {
-    spreads.push_back(zav::bench::SpreadOf(figures.startMs[k]));
-    std::printf("%s%-10s start to first frame: median %.1f ms, min %.1f ms, max %.1f ms "
-                "over %zu runs\n",
-                label, sessions[k].name, spreads[k].median, spreads[k].min, spreads[k].max,
-                figures.startMs[k].size());
-    std::printf("%s%-10s peak resident memory: %.1f MB\n", label, sessions[k].name,
-                static_cast<double>(figures.peakKb[k]) / 1024.0);
+std::optional<Options> Parse(int argc, char** argv) {
+  Options options;
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view argument = argv[k];
+    if (argument == "openbox") {
+      options.openbox = true;
+    } else if (!argument.empty() && argument.find_first_not_of("0123456789") == argument.npos) {
+      options.rounds = std::max(1, std::atoi(argv[k]));
+    } else if (!options.other && access(argv[k], X_OK) == 0) {
+      options.other = argv[k];
+    } else {
+      return std::nullopt;
+    }
   }
-  for (std::size_t k = 1; k < sessions.size(); k += 2) {
-    std::printf("%s%s / %s: %.2f\n", label, sessions[k].name, sessions[k - 1].name,
-                spreads[k].median / spreads[k - 1].median);
-  }
-  return spreads;
+  return options;
 }
 
-// Starts each program `runs` times in each session, one start of each in
-// each per round after a round that is not counted, so that whatever else
-// loads the machine weighs on every session and program alike; prints the
-// figures. False if a start showed no frame.
-bool Probe(const std::vector<Session>& sessions,
-           const std::vector<std::vector<std::string>>& commands, int runs) {
-  std::vector<ProgramFigures> programs;
-  for (const std::vector<std::string>& command : commands) {
-    programs.push_back({command, std::vector<std::vector<double>>(sessions.size()),
-                        std::vector<long>(sessions.size(), 0)});
-  }
-  for (int round = 0; round <= runs; ++round) {
-    for (std::size_t k = 0; k < sessions.size(); ++k) {
-      for (ProgramFigures& program : programs) {
-        const std::optional<zav::bench::SessionStart> start =
-            zav::bench::StartInSession(sessions[k], program.command);
-        if (!start) {
-          return false;
+// Starts each program in each session once a round, after a round that is
+// not counted; nothing if a start showed no picture.
+std::optional<FigureTable> Rounds(const std::vector<Session>& sessions,
+                                  const std::vector<Viewer>& viewers, int rounds) {
+  FigureTable figures(sessions.size(), std::vector<Samples>(viewers.size()));
+  for (int round = 0; round <= rounds; ++round) {
+    for (std::size_t s = 0; s < sessions.size(); ++s) {
+      for (std::size_t v = 0; v < viewers.size(); ++v) {
+        if (!sessions[s].Runs(viewers[v])) {
+          continue;
         }
-        program.peakKb[k] = std::max(program.peakKb[k], start->peakKb);
+        const std::optional<StartFigures> start = StartInSession(sessions[s], viewers[v]);
+        if (!start) {
+          return std::nullopt;
+        }
         if (round > 0) {
-          program.startMs[k].push_back(start->ms);
+          figures[s][v].ms.push_back(start->ms);
+          figures[s][v].peakMb.push_back(start->peakMb);
         }
       }
     }
   }
-  const std::vector<zav::bench::Spread> spreads = Report(sessions, programs.front(), "");
-  if (programs.size() > 1) {
-    std::printf("other program: %s\n", programs.back().command.front().c_str());
-    const std::vector<zav::bench::Spread> others = Report(sessions, programs.back(), "other ");
-    for (std::size_t k = 0; k < sessions.size(); ++k) {
-      std::printf("%s, other / this: %.2f\n", sessions[k].name,
-                  others[k].median / spreads[k].median);
-    }
+  return figures;
+}
+
+void AddPeer(std::vector<Viewer>& viewers, const char* name, std::optional<Viewer> peer) {
+  if (peer) {
+    viewers.push_back(std::move(*peer));
+  } else {
+    std::printf("%s is not installed (bench/app/install-peers.sh installs it): left out.\n", name);
   }
-  std::printf("load average %.1f\n", zav::bench::LoadAverage());
-  return true;
-}
-
-int Count(int argc, char** argv, int index, int otherwise) {
-  return argc > index ? std::max(1, std::atoi(argv[index])) : otherwise;
-}
-
-int ComparePeers(int argc, char** argv) {
-  // Only for the GIF reader's plugin: the viewers draw, not the probe.
-  const QCoreApplication application(argc, argv);
-  const bool openbox = argc > 3 && std::string_view(argv[3]) == "openbox";
-  return zav::bench::ComparePeers(Count(argc, argv, 2, 10), openbox) ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string_view(argv[1]) == "peers") {
-    return ComparePeers(argc, argv);
+  const std::optional<Options> options = Parse(argc, argv);
+  if (!options) {
+    std::fprintf(stderr, "usage: %s [rounds] [other program] [openbox]\n", argv[0]);
+    return 2;
   }
-  if (argc > 1 && std::string_view(argv[1]) == "wayland-steps") {
-    return zav::bench::BreakDownWaylandStart(Count(argc, argv, 2, 9)) ? 0 : 1;
-  }
-  if (argc > 1 && std::string_view(argv[1]) == "breakdown") {
-    const QCoreApplication application(argc, argv);
-    return zav::bench::BreakDownStart(Count(argc, argv, 2, 5)) ? 0 : 1;
-  }
-  const int runs = Count(argc, argv, 1, 15);
-  // Room for the window at twice the scale as well.
-  zav::e2e::XServer server({2560, 2048});
-  setenv("DISPLAY", server.Display().c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
-  QGuiApplication application(argc, argv);
+  // Only for the GIF reader's plugin: the programs draw, not the probe.
+  const QCoreApplication application(argc, argv);
   const zav::frames::FrameHolders single = zav::frames::FrameHolders::Builtin();
-  // At twice the scale, with the frames drawn at twice the density.
   const zav::frames::FrameHolders doubled =
       zav::frames::FrameHolders::Builtin(zav::frames::DoubleDensity);
-  const zav::bench::FrameRowHashes singleRows = zav::bench::FrameRows(single);
-  const zav::bench::FrameRowHashes doubledRows = zav::bench::FrameRows(doubled);
+  const ViewerFiles files;
+  std::vector<Viewer> viewers = {
+      ProgramViewer(ProgramName, zav::e2e::ProgramUnderTest(), single, doubled),
+      BareQtViewer(files, single, doubled)};
+  if (options->other) {
+    viewers.push_back(ProgramViewer(OtherName, *options->other, single, doubled));
+  }
+  AddPeer(viewers, "feh", FehViewer(files, single));
+  AddPeer(viewers, "gifview", GifviewViewer(files));
+
+  // Room for the window at twice the scale.
+  const zav::e2e::XServer server({2560, 2048});
+  std::optional<zav::e2e::XServer> managed;
   zav::e2e::WaylandSession compositor;
   zav::e2e::WaylandSession doubledCompositor;
   doubledCompositor.SetTwiceTheScale();
-  const std::vector<Session> sessions = {
-      zav::bench::X11Session(server, singleRows),
-      zav::bench::X11Session(server, doubledRows, 2),
-      zav::bench::WaylandSessionOf(compositor, singleRows),
-      zav::bench::WaylandSessionOf(doubledCompositor, doubledRows),
-  };
-  std::vector<std::vector<std::string>> programs = {{zav::e2e::ProgramUnderTest()}};
-  std::optional<zav::bench::BareQtPictures> bare;
-  if (argc > 2 && std::string_view(argv[2]) == "bare") {
-    bare.emplace(single, doubled);
-    programs.push_back(bare->Command());
-  } else if (argc > 2) {
-    programs.push_back({argv[2]});
+  std::vector<Session> sessions = {X11Session("X11", server, 1)};
+  if (options->openbox) {
+    managed.emplace();
+    managed->StartWindowManager();
+    sessions.push_back(X11Session("X11+openbox", *managed, 1));
   }
-  return Probe(sessions, programs, runs) ? 0 : 1;
+  sessions.push_back(X11Session("X11@2", server, 2));
+  sessions.push_back(WaylandSessionOf(compositor));
+  sessions.push_back(WaylandSessionOf(doubledCompositor));
+
+  const std::optional<FigureTable> figures = Rounds(sessions, viewers, options->rounds);
+  if (!figures) {
+    return 1;
+  }
+  PrintReport(sessions, viewers, *figures, options->rounds);
+  return 0;
 }

@@ -4,26 +4,27 @@
 #include <cstdio>
 #include <thread>
 
+#include "bench/app/startup/output_row_watch.h"
 #include "bench/app/startup/start_figures.h"
-#include "layout/window_layout.h"
+#include "bench/app/startup/x11_window_watch.h"
+#include "frames/picture_format.h"
 #include "tests/support/child_process.h"
 #include "tests/support/process_status.h"
 #include "tests/support/wayland_window_probe.h"
 
 namespace zav::bench {
 
-Session X11Session(const e2e::XServer& server, const FrameRowHashes& frames, int scale) {
-  const QSize screen = server.ScreenSize() / scale;
-  const QPoint client((screen.width() - layout::ClientWidth) / 2,
-                      (screen.height() - layout::ClientHeight) / 2);
-  const QRect row = ProbeRowOf(client * scale, scale);
+Session X11Session(const std::string& name, const e2e::XServer& server, int scale) {
   std::vector<std::string> environment = server.QtClientEnvironment();
   environment.push_back("QT_SCALE_FACTOR=" + std::to_string(scale));
-  return {scale == 1 ? "X11" : "X11@2", environment,
-          [row, &frames] { return std::make_unique<ScreenRowLooks>(row, frames); }};
+  return {name, environment, scale, scale == 1,
+          [display = server.Display(), scale](const Viewer& viewer) {
+            return std::make_unique<X11WindowWatch>(display, viewer.rowInClient * scale,
+                                                    viewer.RowsAt(scale));
+          }};
 }
 
-Session WaylandSessionOf(e2e::WaylandSession& compositor, const FrameRowHashes& frames) {
+Session WaylandSessionOf(e2e::WaylandSession& compositor) {
   QPoint client;
   {
     e2e::WaylandWindowProbe probe(compositor);
@@ -34,35 +35,31 @@ Session WaylandSessionOf(e2e::WaylandSession& compositor, const FrameRowHashes& 
     std::this_thread::sleep_for(std::chrono::seconds(1));
     client = probe.ClientGeometry().topLeft();
   }
+  const int scale = compositor.OutputScale();
   const std::vector<std::string> environment = compositor.QtClientEnvironment();
-  const QRect row = ProbeRowOf(client);
-  return {compositor.OutputScale() == 1 ? "Wayland" : "Wayland@2", environment, [row, environment, &frames] {
-            return std::make_unique<OutputRowWatch>(row, environment, frames);
+  return {scale == 1 ? "Wayland" : "Wayland@" + std::to_string(scale), environment, scale, false,
+          [client, environment, scale](const Viewer& viewer) {
+            const QRect row(client + viewer.rowInClient, QSize(frames::PictureWidth, 1));
+            return std::make_unique<OutputRowWatch>(row, environment, viewer.RowsAt(scale));
           }};
 }
 
-std::optional<SessionStart> StartInSession(const Session& session,
-                                           const std::vector<std::string>& command,
-                                           const std::vector<std::string>& extraEnvironment) {
-  const std::unique_ptr<FirstFrameWatch> watch = session.watch();
-  std::vector<std::string> environment = session.environment;
-  environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
-  SessionStart figures;
-  figures.wallStartMicroseconds = std::chrono::duration_cast<std::chrono::microseconds>(
-                                      std::chrono::system_clock::now().time_since_epoch())
-                                      .count();
+std::optional<StartFigures> StartInSession(const Session& session, const Viewer& viewer) {
+  // Made first, ended last: it watches from before the start, and an X11
+  // watch waits for the window to go once the program has ended.
+  const std::unique_ptr<FirstPictureWatch> watch = session.watch(viewer);
   const Clock::time_point start = Clock::now();
-  e2e::ChildProcess program(command, environment);
-  const std::optional<double> ms = watch->MsToFirstFrame(start);
+  e2e::ChildProcess program(viewer.command, session.environment);
+  const std::optional<double> ms = watch->MsToFirstPicture(start);
   if (!ms) {
-    std::fprintf(stderr, "%s: no first frame: %s\n", session.name, program.Output().c_str());
+    std::fprintf(stderr, "%s, %s: no picture: %s\n", session.name.c_str(), viewer.name.c_str(),
+                 program.Output().c_str());
     return std::nullopt;
   }
   std::this_thread::sleep_for(SettleTime);
-  figures.ms = *ms;
-  figures.peakKb = e2e::StatusFieldKb(program.Pid(), "VmHWM");
-  figures.output = program.Output();
-  return figures;
+  const long peakKb = e2e::StatusFieldKb(program.Pid(), "VmHWM");
+  program.Kill();
+  return StartFigures{*ms, static_cast<double>(peakKb) / 1024.0};
 }
 
 }  // namespace zav::bench

@@ -1,54 +1,48 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "bench/app/startup/first_frame_watch.h"
-#include "bench/app/startup/frame_rows.h"
+#include "bench/app/startup/first_picture_watch.h"
+#include "bench/app/startup/viewers.h"
 #include "tests/support/wayland_session.h"
 #include "tests/support/x_server.h"
 
 namespace zav::bench {
 
-// One window system as the probe sees it: what the program needs to reach
-// it, and a watch to make before each start.
+// One window system at one scale as the probe sees it: what a program
+// needs to reach it, and the watch to make before each start.
 struct Session {
-  const char* name;
+  std::string name;
   std::vector<std::string> environment;
-  std::function<std::unique_ptr<FirstFrameWatch>()> watch;
+  int scale = 1;
+  bool peers = false;  // feh and gifview start here too
+  std::function<std::unique_ptr<FirstPictureWatch>(const Viewer&)> watch;
+
+  bool Runs(const Viewer& viewer) const { return peers || !viewer.peer; }
 };
 
-// The bare X server opens the client area centred on its screen. At a
-// scale of 2 (Qt's scale factor) it is centred in logical pixels, and the
-// row is looked at in device pixels; `frames` are then those at twice the
-// density.
-Session X11Session(const e2e::XServer& server, const FrameRowHashes& frames, int scale = 1);
+// The X server at Qt's scale factor `scale`; the peers start there at a
+// scale of 1.
+Session X11Session(const std::string& name, const e2e::XServer& server, int scale);
 
-// The compositor places the window: one start, read through its tree,
-// tells where, and every start after it opens there again. The row is
-// watched in the output's logical pixels at any scale; at a scale of 2
-// `frames` are those at twice the density.
-Session WaylandSessionOf(e2e::WaylandSession& compositor, const FrameRowHashes& frames);
+// The compositor places the window: one start of the program, read
+// through its tree, tells where, and every start of a window of that size
+// opens there again.
+Session WaylandSessionOf(e2e::WaylandSession& compositor);
 
-// One start in a session: when it began on the wall clock (microseconds
-// since the epoch), the time to its first frame, its peak resident memory
-// once it has run SettleTime longer, and what it wrote by then.
-struct SessionStart {
-  std::int64_t wallStartMicroseconds = 0;
+// One start: the time to its first picture and the peak resident memory
+// once it has run SettleTime longer.
+struct StartFigures {
   double ms = 0;
-  long peakKb = 0;
-  std::string output;
+  double peakMb = 0;
 };
 
-// Starts `command` in `session`, with `extraEnvironment` added to the
-// session's, measures it and ends it; nothing, and why on stderr, if it
-// showed no frame.
-std::optional<SessionStart> StartInSession(const Session& session,
-                                           const std::vector<std::string>& command,
-                                           const std::vector<std::string>& extraEnvironment = {});
+// Starts `viewer` in `session`, measures it and ends it; nothing, and why
+// on stderr, if it showed no picture.
+std::optional<StartFigures> StartInSession(const Session& session, const Viewer& viewer);
 
 }  // namespace zav::bench

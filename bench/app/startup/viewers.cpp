@@ -1,68 +1,22 @@
 #include "bench/app/startup/viewers.h"
 
-#include <QImage>
+#include <unistd.h>
+
 #include <QImageReader>
 #include <QString>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
-#include "bench/app/startup/frame_rows.h"
 #include "frames/picture_format.h"
 #include "layout/window_layout.h"
 #include "tests/support/child_process.h"
-#include "tests/support/program_under_test.h"
 
 namespace zav::bench {
 namespace {
-
-std::string FrameFileName(int index) {
-  return (index < 10 ? "/frame-0" : "/frame-") + std::to_string(index) + ".jpg";
-}
-
-FrameRowHashes AnimationRows(const std::string& gif) {
-  QImageReader reader(QString::fromStdString(gif));
-  FrameRowHashes hashes;
-  for (QImage frame; reader.read(&frame);) {
-    const QImage pixels = frame.convertToFormat(QImage::Format_RGB32);
-    hashes.insert(RowHash(pixels.constScanLine(ProbeRow)));
-  }
-  if (hashes.empty()) {
-    throw std::runtime_error("cannot read " + gif + ": " + reader.errorString().toStdString());
-  }
-  return hashes;
-}
-
-// The mean difference of the colour levels of two rows of 32-bit pixels,
-// blue first, over the blue, green and red bytes.
-double MeanDifference(const std::uint8_t* row, const std::uint8_t* reference) {
-  long total = 0;
-  for (std::size_t pixel = 0; pixel < frames::PictureStride; pixel += 4) {
-    for (std::size_t colour = 0; colour < 3; ++colour) {
-      total += std::abs(row[pixel + colour] - reference[pixel + colour]);
-    }
-  }
-  return static_cast<double>(total) / (3.0 * frames::PictureWidth);
-}
-
-// A new folder of the probe's own, for the files its viewers read.
-std::string TemporaryFolder() {
-  char folder[] = "/tmp/zav-peers-XXXXXX";
-  if (mkdtemp(folder) == nullptr) {
-    throw std::runtime_error("no temporary folder");
-  }
-  return folder;
-}
-
-// The first frame's pixels of `holders`, rows back to back, into `path`.
-void WritePixels(const frames::FrameHolders& holders, const std::string& path) {
-  const QImage& first = holders.Image(1);
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(first.constBits()),
-             static_cast<std::streamsize>(first.sizeInBytes()));
-}
 
 // feh decodes through Imlib2, which upsamples the colour planes more
 // plainly than the program's decoder: its row is the frame's within about
@@ -70,81 +24,120 @@ void WritePixels(const frames::FrameHolders& holders, const std::string& path) {
 // the first frame from any other and from the background.
 constexpr double FehAlike = 3.0;
 
-}  // namespace
-
-PeerPictures::PeerPictures() : folder_(TemporaryFolder()) {
-  // The files the program carries built in, byte for byte.
-  const frames::PictureFiles files = frames::BuiltinPictureFiles();
-  std::vector<std::string> convert{"convert", "-delay", "4", "-loop", "0", "+dither"};
-  for (std::size_t k = 0; k < files.size(); ++k) {
-    const std::string path = folder_ + FrameFileName(static_cast<int>(k));
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(files[k].data()),
-               static_cast<std::streamsize>(files[k].size()));
-    convert.push_back(path);
+bool Installed(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::istringstream folders(path != nullptr ? path : "");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    if (!folder.empty() && access((std::filesystem::path(folder) / program).c_str(), X_OK) == 0) {
+      return true;
+    }
   }
-  convert.push_back(AnimationFile());
+  return false;
+}
+
+void Write(const std::string& path, const void* bytes, std::size_t size) {
+  std::ofstream(path, std::ios::binary)
+      .write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+}
+
+// The first frame's pixels, rows back to back, as the bare Qt window reads
+// them.
+std::string WritePixels(const ViewerFiles& files, const frames::FrameHolders& holders) {
+  std::string path = files.Path("frame-1-at-" + std::to_string(holders.Density()) + ".rgb32");
+  const QImage& first = holders.Image(1);
+  Write(path, first.constBits(), static_cast<std::size_t>(first.sizeInBytes()));
+  return path;
+}
+
+// The program's built-in file of holder Image(index + 1), byte for byte.
+std::string WriteFrameFile(const ViewerFiles& files, std::size_t index) {
+  const frames::PictureFiles builtin = frames::BuiltinPictureFiles();
+  std::string path =
+      files.Path((index < 10 ? "frame-0" : "frame-") + std::to_string(index) + ".jpg");
+  Write(path, builtin[index].data(), builtin[index].size());
+  return path;
+}
+
+std::string MakeAnimation(const ViewerFiles& files) {
   // Without dithering ImageMagick makes the palettes eight times as fast;
   // the GIF is no less a GIF of the eighteen frames.
+  std::vector<std::string> convert{"convert", "-delay", "4", "-loop", "0", "+dither"};
+  for (std::size_t k = 0; k < frames::BuiltinPictureFiles().size(); ++k) {
+    convert.push_back(WriteFrameFile(files, k));
+  }
+  std::string gif = files.Path("frames.gif");
+  convert.push_back(gif);
   e2e::ChildProcess making(convert);
   if (making.WaitExit(std::chrono::minutes(2)) != 0) {
     throw std::runtime_error("convert could not make the GIF: " + making.Output());
   }
+  return gif;
 }
 
-PeerPictures::~PeerPictures() { std::filesystem::remove_all(folder_); }
-
-BareQtPictures::BareQtPictures(const frames::FrameHolders& single,
-                               const frames::FrameHolders& doubled)
-    : folder_(TemporaryFolder()),
-      singlePixels_(folder_ + "/frame-1x.rgb32"),
-      doubledPixels_(folder_ + "/frame-2x.rgb32") {
-  WritePixels(single, singlePixels_);
-  WritePixels(doubled, doubledPixels_);
+PictureRows AnimationRows(const std::string& gif) {
+  QImageReader reader(QString::fromStdString(gif));
+  PictureRows rows;
+  for (QImage frame; reader.read(&frame);) {
+    rows.rows.push_back(ProbeRowOf(frame));
+  }
+  if (rows.rows.empty()) {
+    throw std::runtime_error("cannot read " + gif + ": " + reader.errorString().toStdString());
+  }
+  return rows;
 }
 
-BareQtPictures::~BareQtPictures() { std::filesystem::remove_all(folder_); }
+}  // namespace
 
-std::vector<std::string> BareQtPictures::Command() const {
-  return {ZAV_BARE_QT_WINDOW, singlePixels_, doubledPixels_};
+ViewerFiles::ViewerFiles() {
+  char folder[] = "/tmp/zav-startup-probe-XXXXXX";
+  if (mkdtemp(folder) == nullptr) {
+    throw std::runtime_error("no temporary folder");
+  }
+  folder_ = folder;
 }
 
-Viewer ProgramViewer(const frames::FrameHolders& holders) {
-  return {"zav",
-          {e2e::ProgramUnderTest()},
+ViewerFiles::~ViewerFiles() { std::filesystem::remove_all(folder_); }
+
+Viewer ProgramViewer(const std::string& name, const std::string& path,
+                     const frames::FrameHolders& single, const frames::FrameHolders& doubled) {
+  return {name,
+          {path},
           {layout::InnerLeft, layout::InnerTop + ProbeRow},
-          [frames = FrameRows(holders)](const std::uint8_t* row) {
-            return frames.contains(RowHash(row));
-          }};
+          FrameRows(single),
+          FrameRows(doubled)};
 }
 
-Viewer FehViewer(const PeerPictures& pictures, const frames::FrameHolders& holders) {
-  const std::uint8_t* first = holders.Image(1).constScanLine(ProbeRow);
-  return {"feh",
-          {"feh", "--no-xinerama", "--borderless",
-           "--geometry", std::to_string(frames::PictureWidth) + "x" +
-                             std::to_string(frames::PictureHeight),
-           pictures.FirstFrameFile()},
-          {0, ProbeRow},
-          [first](const std::uint8_t* row) { return MeanDifference(row, first) <= FehAlike; }};
-}
-
-Viewer GifviewViewer(const PeerPictures& pictures) {
-  return {"gifview",
-          {"gifview", "--animate", pictures.AnimationFile()},
-          {0, ProbeRow},
-          [frames = AnimationRows(pictures.AnimationFile())](const std::uint8_t* row) {
-            return frames.contains(RowHash(row));
-          }};
-}
-
-Viewer BareQtViewer(const BareQtPictures& pictures, const frames::FrameHolders& holders) {
-  return {"bare Qt",
-          pictures.Command(),
+Viewer BareQtViewer(const ViewerFiles& files, const frames::FrameHolders& single,
+                    const frames::FrameHolders& doubled) {
+  return {BareQtName,
+          {ZAV_BARE_QT_WINDOW, WritePixels(files, single), WritePixels(files, doubled)},
           {layout::InnerLeft, layout::InnerTop + ProbeRow},
-          [row = RowHash(holders.Image(1).constScanLine(ProbeRow))](const std::uint8_t* shown) {
-            return RowHash(shown) == row;
-          }};
+          {{ProbeRowOf(single.Image(1))}},
+          {{ProbeRowOf(doubled.Image(1), doubled.Density())}}};
+}
+
+std::optional<Viewer> FehViewer(const ViewerFiles& files, const frames::FrameHolders& single) {
+  if (!Installed("feh")) {
+    return std::nullopt;
+  }
+  const std::string size =
+      std::to_string(frames::PictureWidth) + "x" + std::to_string(frames::PictureHeight);
+  return Viewer{
+      FehName,
+      {"feh", "--no-xinerama", "--borderless", "--geometry", size, WriteFrameFile(files, 0)},
+      {0, ProbeRow},
+      {{ProbeRowOf(single.Image(1))}, FehAlike},
+      {},
+      true};
+}
+
+std::optional<Viewer> GifviewViewer(const ViewerFiles& files) {
+  if (!Installed("gifview")) {
+    return std::nullopt;
+  }
+  const std::string gif = MakeAnimation(files);
+  return Viewer{"gifview", {"gifview", "--animate", gif}, {0, ProbeRow}, AnimationRows(gif), {},
+                true};
 }
 
 }  // namespace zav::bench

@@ -2,69 +2,65 @@
 
 #include <QPoint>
 
-#include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/app/startup/picture_rows.h"
 #include "frames/frame_holders.h"
 
 namespace zav::bench {
 
-// A program the comparison starts, and how to tell that it shows its
-// picture: the probe row's first pixel within its client window, and
-// whether a row read there is the right one.
+// A program the probe starts, and how its first picture is told: where
+// its probe row starts in its client window, in logical pixels, and the
+// rows it may show there at scale 1 and at twice the scale. A peer is an
+// X11 program that no scale reaches: it starts on X11 at scale 1 only.
 struct Viewer {
   std::string name;
   std::vector<std::string> command;
-  QPoint rowInWindow;
-  std::function<bool(const std::uint8_t* row)> showsPicture;
+  QPoint rowInClient;
+  PictureRows single;
+  PictureRows doubled;
+  bool peer = false;
+
+  const PictureRows& RowsAt(int scale) const { return scale == 1 ? single : doubled; }
 };
 
-// The program's own frame files, written out once into a folder of their
-// own, and the eighteen as one animated GIF made from them; removed with
-// the object.
-class PeerPictures {
- public:
-  PeerPictures();
-  ~PeerPictures();
-  PeerPictures(const PeerPictures&) = delete;
-  PeerPictures& operator=(const PeerPictures&) = delete;
+// The names the report compares the others with.
+inline constexpr const char* ProgramName = "zav";
+inline constexpr const char* BareQtName = "bare Qt";
+inline constexpr const char* FehName = "feh";
+inline constexpr const char* OtherName = "other";
 
-  std::string FirstFrameFile() const { return folder_ + "/frame-00.jpg"; }
-  std::string AnimationFile() const { return folder_ + "/frames.gif"; }
+// A new folder of the probe's own for the files its viewers read; removed
+// with the object.
+class ViewerFiles {
+ public:
+  ViewerFiles();
+  ~ViewerFiles();
+  ViewerFiles(const ViewerFiles&) = delete;
+  ViewerFiles& operator=(const ViewerFiles&) = delete;
+
+  std::string Path(const std::string& name) const { return folder_ + "/" + name; }
 
  private:
   std::string folder_;
 };
 
-// The first frame's pixels at single and at double density, as the bare
-// Qt window (bench/app/bare_window) reads them, written out once into a
-// folder of their own; removed with the object.
-class BareQtPictures {
- public:
-  BareQtPictures(const frames::FrameHolders& single, const frames::FrameHolders& doubled);
-  ~BareQtPictures();
-  BareQtPictures(const BareQtPictures&) = delete;
-  BareQtPictures& operator=(const BareQtPictures&) = delete;
-
-  // The bare Qt window showing them.
-  std::vector<std::string> Command() const;
-
- private:
-  std::string folder_;
-  std::string singlePixels_;
-  std::string doubledPixels_;
-};
-
-// The program, with any of its eighteen frames in the probe row.
-Viewer ProgramViewer(const frames::FrameHolders& holders);
-// feh with the first frame, unscaled in a borderless window of its size.
-Viewer FehViewer(const PeerPictures& pictures, const frames::FrameHolders& holders);
-// gifview animating the GIF, with any of its frames in the probe row.
-Viewer GifviewViewer(const PeerPictures& pictures);
+// A build of the program at `path`, with any of its eighteen frames in the
+// probe row: the program under test, or another build (`name` other).
+Viewer ProgramViewer(const std::string& name, const std::string& path,
+                     const frames::FrameHolders& single, const frames::FrameHolders& doubled);
 // The least a Qt Widgets program does to show the first frame where the
 // program shows it (bench/app/bare_window): Qt's own share of any start.
-Viewer BareQtViewer(const BareQtPictures& pictures, const frames::FrameHolders& holders);
+Viewer BareQtViewer(const ViewerFiles& files, const frames::FrameHolders& single,
+                    const frames::FrameHolders& doubled);
+// feh with the first frame's file, unscaled in a borderless window of its
+// size; nothing if feh is not installed.
+std::optional<Viewer> FehViewer(const ViewerFiles& files, const frames::FrameHolders& single);
+// gifview animating the eighteen frames as one GIF, made from the frame
+// files once, with any of its frames in the probe row; nothing if gifview
+// is not installed.
+std::optional<Viewer> GifviewViewer(const ViewerFiles& files);
 
 }  // namespace zav::bench
