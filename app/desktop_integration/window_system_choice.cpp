@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 namespace zav::app {
@@ -18,17 +19,26 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// Its size in the layout times its scale is not its mode. Unknown where
-// the compositor tells no size in the layout, or no mode.
+// How far a ratio may be from a whole number and still be one: the
+// compositor rounds an output's size in the layout to whole pixels.
+constexpr double WholeTolerance = 0.01;
+
+bool Whole(double ratio) { return std::abs(ratio - std::round(ratio)) <= WholeTolerance; }
+
+// Its mode over its size in the layout is not a whole number. That ratio is
+// the scale where the compositor lays outputs out in logical pixels (sway,
+// mutter with fractional scaling), and 1 where it lays them out in device
+// pixels (mutter otherwise). Unknown where the compositor tells no size in
+// the layout, or no mode.
 bool FractionallyScaled(const OutputFacts& output) {
-  if (!output.logicalWidth || !output.logicalHeight || output.modeWidth <= 0 ||
-      output.modeHeight <= 0) {
+  if (!output.logicalWidth || !output.logicalHeight || *output.logicalWidth <= 0 ||
+      *output.logicalHeight <= 0 || output.modeWidth <= 0 || output.modeHeight <= 0) {
     return false;
   }
   const int width = output.quarterTurned ? output.modeHeight : output.modeWidth;
   const int height = output.quarterTurned ? output.modeWidth : output.modeHeight;
-  return *output.logicalWidth * output.scale != width ||
-         *output.logicalHeight * output.scale != height;
+  return !Whole(static_cast<double>(width) / *output.logicalWidth) ||
+         !Whole(static_cast<double>(height) / *output.logicalHeight);
 }
 
 }  // namespace

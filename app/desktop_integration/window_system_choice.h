@@ -47,7 +47,7 @@ std::optional<int> XftDpi(std::string_view resources);
 
 // Whether XWayland would show a window of this session enlarged, and so
 // soft: where an output is scaled by a factor that is not a whole number
-// (its size in the layout times its scale is not its mode), or where an
+// (its mode over its size in the layout is not a whole number), or where an
 // output's scale is above the one Xft.dpi gives X11 clients (96 dots per
 // inch, or none, being 1). `xftDpi` is asked only when that decides.
 bool XWaylandWouldEnlarge(const std::vector<OutputFacts>& outputs,

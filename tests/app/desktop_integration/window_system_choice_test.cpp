@@ -16,7 +16,10 @@ OutputFacts Output(int width, int height, int scale, std::optional<int> logicalW
   return {width, height, scale, logicalWidth, logicalHeight, quarterTurned};
 }
 const OutputFacts AtOne = Output(2560, 1440, 1, 2560, 1440);
+// Laid out in logical pixels (sway, mutter with fractional scaling).
 const OutputFacts AtTwo = Output(2560, 1440, 2, 1280, 720);
+// Laid out in device pixels: mutter's layout without fractional scaling.
+const OutputFacts AtTwoInDevicePixels = Output(2560, 1440, 2, 2560, 1440);
 // mutter with fractional scaling at 1.5: wl_output rounds the scale up.
 const OutputFacts AtOneAndAHalf = Output(2560, 1440, 2, 1707, 960);
 const OutputFacts AtTwoTurned = Output(2560, 1440, 2, 720, 1280, true);
@@ -57,6 +60,10 @@ const ChoiceCase ChoiceCases[] = {
     {"mutter_at_one_without_xwayland", DrawsNone({AtOne}), "", false, std::nullopt,
      WindowSystem::Wayland, false, false},
     {"mutter_at_two_xft_192", DrawsNone({AtTwo}), "", true, 192, WindowSystem::X11, false, true},
+    {"mutter_at_two_in_device_pixels_xft_192", DrawsNone({AtTwoInDevicePixels}), "", true, 192,
+     WindowSystem::X11, false, true},
+    {"mutter_at_two_in_device_pixels_no_xft", DrawsNone({AtTwoInDevicePixels}), "", true,
+     std::nullopt, WindowSystem::Wayland, false, true},
     {"mutter_at_two_xft_96", DrawsNone({AtTwo}), "", true, 96, WindowSystem::Wayland, false,
      true},
     {"mutter_at_two_no_xft", DrawsNone({AtTwo}), "", true, std::nullopt, WindowSystem::Wayland,
