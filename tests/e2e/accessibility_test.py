@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The window as a screen reader reads it through the desktop's accessibility
 bus (AT-SPI): names, roles, the picture's place on screen, its description
-before and after the operator's input, the events that tell a screen reader
-to read it anew with the new text, and how soon the program answers.
+before and after the operator's input, and the events that tell a screen
+reader to read it anew with the new text. How soon the program answers is
+measured by bench/app/accessibility/accessibility_query_bench.py.
 
 Run inside a private session bus, with the program's path:
 
@@ -47,11 +48,6 @@ EVENT_SECONDS = 10
 QUIET_SECONDS = 1.5
 # Longer than any double-click interval, so that two clicks stay two clicks.
 BETWEEN_CLICKS_SECONDS = 1.2
-# A query answered only by the next pass of the event pump waits up to a
-# whole pause: 0.1 s at the start speed. Answered while the pause counts, it
-# takes a few milliseconds; the bound leaves room for a busy machine.
-QUERIES = 15
-QUERY_MEDIAN_SECONDS = 0.04
 CLIENT_SIZE = (1004, 373)
 
 
@@ -161,25 +157,6 @@ def read_description(picture):
     return int(match.group(1)), match.group(2)
 
 
-def query_times(picture):
-    """How long each of a few reads of the description takes, in seconds."""
-    times = []
-    for _ in range(QUERIES):
-        began = time.monotonic()
-        read_description(picture)
-        times.append(time.monotonic() - began)
-    return sorted(times)
-
-
-def check_quick_answers(picture, moment):
-    times = query_times(picture)
-    median = times[len(times) // 2]
-    print(f"description read {moment}: median {median * 1000:.1f} ms, "
-          f"longest {times[-1] * 1000:.1f} ms")
-    check(median < QUERY_MEDIAN_SECONDS,
-          f"a query {moment} takes {median * 1000:.1f} ms: answered only between frames")
-
-
 def extents(accessible):
     return accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 
@@ -263,7 +240,6 @@ def read(zav):
     say("at start", window, picture)
     start, mode = read_description(picture)
     check(mode == "running forward", f"{mode} at start")
-    check_quick_answers(picture, "at the start speed")
     where = extents(picture)
     check((where.width, where.height) == CLIENT_SIZE,
           f"the picture reports {where.width} x {where.height}, not the visible {CLIENT_SIZE}")
@@ -282,7 +258,6 @@ def read(zav):
     held, mode = read_description(picture)
     check(mode == "holding", f"{mode} after the stop")
     say("while holding", window, picture)
-    check_quick_answers(picture, "while holding")
     events.expect_none_for(QUIET_SECONDS, "the engine holds")
 
     events.expect_one_after(lambda: xdotool("key", "period"), "a step forward")
@@ -298,7 +273,6 @@ def read(zav):
     events.expect_one_after(lambda: xdotool("click", "1"), "entering hand mode")
     check(read_description(picture) == (held, "in hand mode"), "hand mode not told")
     say("in hand mode", window, picture)
-    check_quick_answers(picture, "in hand mode")
     time.sleep(BETWEEN_CLICKS_SECONDS)
     events.expect_one_after(lambda: xdotool("click", "1"), "leaving hand mode")
     check(read_description(picture) == (held, "holding"), "the hold did not resume")
