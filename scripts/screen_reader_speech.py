@@ -38,7 +38,7 @@ import tty
 from dataclasses import dataclass, field
 from datetime import datetime
 
-from accessibility_session import START_SECONDS, Session, SetupFailure, wait_for
+from accessibility_session import END_SECONDS, START_SECONDS, Session, SetupFailure, wait_for
 
 CAPTION_START = "Tarvesk-ZAV"
 PICTURE_NAME = "Opposed-piston engine cut-away"
@@ -492,8 +492,15 @@ def watch(desktop, zav, orca, debug_log, started, actions):
     except SetupFailure:
         pass  # what it has not spoken by now counts as not spoken
     zav.terminate()
-    orca.terminate()  # says "Screen reader off." and closes its log
-    orca.wait(timeout=10)
+    # Orca says "Screen reader off." and closes its log as it ends. All it
+    # spoke of the program is in the log by now: on a loaded machine its end
+    # has taken longer than 10 s, which is no fault of the program, and the
+    # desktop ends it in any case.
+    orca.terminate()
+    try:
+        orca.wait(timeout=END_SECONDS)
+    except subprocess.TimeoutExpired:
+        pass
 
 
 def main():
