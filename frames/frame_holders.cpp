@@ -131,6 +131,15 @@ struct FrameHolders::Decoding {
     }
   }
 
+  void WaitForTheRestToBeAskedFor() {
+    if (restMayDecode.load(std::memory_order_acquire)) {
+      return;
+    }
+    waiting.fetch_add(1, std::memory_order_acq_rel);
+    restMayDecode.wait(false, std::memory_order_acquire);
+    waiting.fetch_sub(1, std::memory_order_acq_rel);
+  }
+
   // Nothing may leave the thread, which would end the program unreported:
   // each picture ends decoded or with the error that Picture raises.
   void DecodeEvery(std::size_t first, InjectedFault fault) {
@@ -150,7 +159,7 @@ struct FrameHolders::Decoding {
     }
     for (std::size_t k = first; k < files.size(); k += DecodingThreads) {
       if (k > 0) {
-        restMayDecode.wait(false, std::memory_order_acquire);
+        WaitForTheRestToBeAskedFor();
       }
       std::exception_ptr error = noDecoder;
       if (!error) {
@@ -184,6 +193,7 @@ struct FrameHolders::Decoding {
   int density;
   std::size_t bytes;  // of one picture
   std::atomic<bool> restMayDecode;
+  std::atomic<std::size_t> waiting{0};  // threads held until the rest is asked for
   std::unique_ptr<unsigned char, BlockDeleter> block;
   std::array<QImage, engine::FrameCount> images;
   std::array<std::atomic<int>, engine::FrameCount> states{};
@@ -227,10 +237,17 @@ std::span<const QImage, engine::FrameCount> FrameHolders::Images() const {
 
 int FrameHolders::Density() const { return decoding_->density; }
 
-bool FrameHolders::Done() const {
-  return std::all_of(decoding_->states.begin(), decoding_->states.end(), [](const auto& state) {
-    return state.load(std::memory_order_acquire) != Pending;
-  });
+bool FrameHolders::Done() const { return Finished() == engine::FrameCount; }
+
+int FrameHolders::Finished() const {
+  return static_cast<int>(
+      std::count_if(decoding_->states.begin(), decoding_->states.end(), [](const auto& state) {
+        return state.load(std::memory_order_acquire) != Pending;
+      }));
+}
+
+bool FrameHolders::Holding() const {
+  return decoding_->waiting.load(std::memory_order_acquire) == DecodingThreads;
 }
 
 PictureFiles BuiltinPictureFiles(int density) {

@@ -61,6 +61,12 @@ class FrameHolders {
   // Whether every picture has been decoded (or has failed to), so that
   // Image and Images return without waiting.
   bool Done() const;
+  // How many pictures have been decoded, or have failed to, so far.
+  int Finished() const;
+  // Whether the decoding stands still until a picture after the first is
+  // asked for: every decoding thread waits for that. Tests ask it, to tell
+  // a decoding held back from one that is only slow.
+  bool Holding() const;
 
  private:
   struct Decoding;

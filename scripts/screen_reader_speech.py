@@ -10,10 +10,10 @@ namespace. By hand:
     python3 scripts/screen_reader_speech.py build/zav [--keep DIR]
     python3 scripts/screen_reader_speech.py --from-log DIR/orca-debug.log
 
-The first starts, with a private HOME and runtime folder: Xvfb, a session
-bus, the accessibility bus with the screen-reader switch on, speech-
-dispatcher (ALSA output into a null device), Orca writing its debug log,
-then the program. Once Orca has reported the window's focus it types '.',
+The first starts a private desktop (accessibility_session.py: Xvfb, a
+session bus, the accessibility bus with the screen-reader switch on), then
+speech-dispatcher (ALSA output into a null device), Orca writing its debug
+log, and the program. Once Orca has reported the window's focus it types '.',
 '.', '-' and clicks the picture twice. The second only reads a kept log.
 Both print, in order, each line Orca spoke, each "bad content sent to
 speak()" and each Python traceback, then a summary.
@@ -38,15 +38,13 @@ import tty
 from dataclasses import dataclass, field
 from datetime import datetime
 
-# How the suite starts a private X server.
-X_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "x-server.sh")
+from accessibility_session import END_SECONDS, START_SECONDS, Session, SetupFailure, wait_for
 
 CAPTION_START = "Tarvesk-ZAV"
 PICTURE_NAME = "Opposed-piston engine cut-away"
 DESCRIPTION = re.compile(r"Crank at (\d+) degrees, "
                          r"(running forward|running backward|holding|in hand mode)\.")
 
-START_SECONDS = 60            # each wait while setting up, on a loaded machine
 PICTURE_SECONDS = 5           # for the focused picture after the window
 PAUSE_SECONDS = 1.0           # after each key
 BETWEEN_CLICKS_SECONDS = 1.2  # longer than a double-click interval
@@ -86,10 +84,6 @@ ORCA_READY = "ORCA: Starting ATSPI registry."
 # Why Orca's description handler may keep quiet.
 QUIET_REASONS = ("Event is for object other than the locusOfFocus",
                  "is the same as new one", "ERROR: Could not process")
-
-
-class SetupFailure(Exception):
-    pass
 
 
 # ----------------------------------------------------------------- the log
@@ -329,39 +323,6 @@ def verdict_for(event, mode):
 
 # --------------------------------------------------------------- the session
 
-class Processes:
-    """What the helper started, ended in reverse order, each by its own id."""
-
-    def __init__(self):
-        self.started = []
-
-    def start(self, argv, **kwargs):
-        kwargs.setdefault("stdin", subprocess.DEVNULL)
-        process = subprocess.Popen(argv, **kwargs)
-        self.started.append(process)
-        return process
-
-    def end(self):
-        for process in reversed(self.started):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-
-
-def wait_for(what, probe, seconds, step=0.05):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = probe()
-        if found:
-            return found
-        time.sleep(step)
-    raise SetupFailure(f"no {what} within {seconds} s")
-
-
 class DebugLog:
     """Orca's debug output, read live through a pseudo-terminal.
 
@@ -410,7 +371,7 @@ class DebugLog:
         self.file.close()
 
 
-def write_home(home, runtime, logs):
+def write_home(home, logs):
     config = os.path.join(home, ".config", "speech-dispatcher")
     os.makedirs(config)
     with open(os.path.join(config, "speechd.conf"), "w") as conf:
@@ -420,71 +381,15 @@ def write_home(home, runtime, logs):
                    'DefaultModule espeak-ng\n')
     with open(os.path.join(home, ".asoundrc"), "w") as asoundrc:
         asoundrc.write("pcm.!default { type null }\n")
-    os.makedirs(runtime, mode=0o700)
 
 
-def private_environment(home, runtime):
-    env = {name: value for name, value in os.environ.items()
-           if not name.startswith(("XDG_", "DBUS_", "WAYLAND_", "SPEECHD_", "QT_", "AT_SPI"))
-           and name not in ("DISPLAY", "NO_AT_BRIDGE", "GTK_MODULES", "SESSION_MANAGER")}
-    env.update(HOME=home, XDG_RUNTIME_DIR=runtime,
-               XDG_CONFIG_HOME=os.path.join(home, ".config"),
-               XDG_DATA_HOME=os.path.join(home, ".local", "share"),
-               XDG_CACHE_HOME=os.path.join(home, ".cache"),
-               # No dconf service on the private bus: settings live in memory.
-               GSETTINGS_BACKEND="memory", LANG="C.UTF-8")
-    return env
-
-
-def start_xvfb(processes, env):
-    read_end, write_end = os.pipe()
-    processes.start([X_SERVER, str(write_end)], pass_fds=(write_end,), env=env,
-                    stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()  # written once it accepts clients
-    if not number:
-        raise SetupFailure("Xvfb did not start")
-    return ":" + number
-
-
-def start_session_bus(processes, env, logs):
-    bus = processes.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                          env=env, stdout=subprocess.PIPE, text=True,
-                          stderr=open(os.path.join(logs, "dbus-daemon.out"), "w"))
-    address = bus.stdout.readline().strip()
-    if not address:
-        raise SetupFailure("the session bus did not start")
-    return address
-
-
-def gdbus(env, destination, path, method, *arguments):
-    return subprocess.run(["gdbus", "call", "--session", "--dest", destination,
-                           "--object-path", path, "--method", method, *arguments],
-                          env=env, capture_output=True, text=True, timeout=10)
-
-
-def start_accessibility_bus(processes, env):
-    processes.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    wait_for("accessibility bus", lambda: "true" in gdbus(
-        env, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-        "org.freedesktop.DBus.NameHasOwner", "org.a11y.Bus").stdout, START_SECONDS)
-    # What a desktop does for a screen reader; Qt reads the switches at start.
-    for switch in ("IsEnabled", "ScreenReaderEnabled"):
-        result = gdbus(env, "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
-                       "org.a11y.Status", switch, "<true>")
-        if result.returncode != 0:
-            raise SetupFailure(f"could not set {switch}: {result.stderr.strip()}")
-
-
-def start_speech_dispatcher(processes, env, runtime, logs):
+def start_speech_dispatcher(desktop, logs):
     # In the foreground (-s) with no idle time-out (-t 0): the helper's own
     # child, at the socket Orca looks for, so Orca spawns none of its own.
-    processes.start(["speech-dispatcher", "-s", "-t", "0"], env=env,
-                    stdout=open(os.path.join(logs, "speech-dispatcher.out"), "w"),
-                    stderr=subprocess.STDOUT)
-    socket = os.path.join(runtime, "speech-dispatcher", "speechd.sock")
+    desktop.start(["speech-dispatcher", "-s", "-t", "0"],
+                  stdout=open(os.path.join(logs, "speech-dispatcher.out"), "w"),
+                  stderr=subprocess.STDOUT)
+    socket = os.path.join(desktop.runtime, "speech-dispatcher", "speechd.sock")
     wait_for("speech-dispatcher socket", lambda: os.path.exists(socket), START_SECONDS)
 
 
@@ -493,28 +398,23 @@ def all_processed(lines):
     return received == sum(1 for line in lines if line == BLOCK_END)
 
 
-def xdotool(env, *arguments):
-    return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True,
-                          timeout=10, env=env).stdout
-
-
-def drive(env, actions):
+def drive(desktop, actions):
     """The operator's input; each is added to actions with its time of day."""
-    found = xdotool(env, "search", "--onlyvisible", "--name", "^" + CAPTION_START).split()
+    found = desktop.xdotool("search", "--onlyvisible", "--name", "^" + CAPTION_START).split()
     if not found:
         raise SetupFailure("the program's window is not on the X server")
     window = found[0]
 
     def act(what, *arguments):
         actions.append((seconds_of_day(datetime.now()), what))
-        xdotool(env, *arguments)
+        desktop.xdotool(*arguments)
 
     for key, name in (("period", "'.'"), ("period", "'.'"), ("minus", "'-'")):
         act(f"typed {name}", "key", key)
         time.sleep(PAUSE_SECONDS)
     geometry = dict(line.split("=", 1) for line in
-                    xdotool(env, "getwindowgeometry", "--shell", window).split())
-    xdotool(env, "mousemove", "--sync", "--window", window,
+                    desktop.xdotool("getwindowgeometry", "--shell", window).split())
+    desktop.xdotool("mousemove", "--sync", "--window", window,
             str(int(geometry["WIDTH"]) // 2), str(int(geometry["HEIGHT"]) // 2))
     time.sleep(BETWEEN_CLICKS_SECONDS)
     act("clicked the picture's centre", "click", "1")
@@ -522,77 +422,85 @@ def drive(env, actions):
     act("clicked the picture's centre", "click", "1")
 
 
-def session(program, logs):
+def listen(program, logs):
     """Runs it all; gives (log lines, program start, actions, problem)."""
-    work = tempfile.mkdtemp(prefix="screen-reader-speech.")
-    home, runtime = os.path.join(work, "home"), os.path.join(work, "runtime")
-    write_home(home, runtime, logs)
-    env = private_environment(home, runtime)
-    processes = Processes()
     debug_log = None
     started = problem = None
     actions = []
     try:
-        env["DISPLAY"] = start_xvfb(processes, env)
-        env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(processes, env, logs)
-        start_accessibility_bus(processes, env)
-        start_speech_dispatcher(processes, env, runtime, logs)
+        with Session() as desktop:
+            write_home(desktop.home, logs)
+            desktop.start_x_server()
+            desktop.start_session_bus(log=open(os.path.join(logs, "dbus-daemon.out"), "w"))
+            desktop.start_accessibility_bus()
+            start_speech_dispatcher(desktop, logs)
 
-        debug_log = DebugLog(os.path.join(logs, "orca-debug.log"))
-        # No braille display here: without --disable braille, every refresh
-        # logs a brlapi connection traceback.
-        orca = processes.start(["orca", "--disable", "braille",
-                                f"--debug-file={debug_log.slave_name}"], env=env,
-                               stdout=open(os.path.join(logs, "orca.out"), "w"),
-                               stderr=subprocess.STDOUT)
-        wait_for("Orca start", lambda: orca.poll() is not None or any(
-            ORCA_READY in line for line in debug_log.snapshot()), START_SECONDS)
-        if orca.poll() is not None:
-            raise SetupFailure(f"Orca ended at start with status {orca.returncode}: "
-                               + open(os.path.join(logs, "orca.out")).read().strip())
+            debug_log = DebugLog(os.path.join(logs, "orca-debug.log"))
+            # No braille display here: without --disable braille, every
+            # refresh logs a brlapi connection traceback.
+            orca = desktop.start(["orca", "--disable", "braille",
+                                  f"--debug-file={debug_log.slave_name}"],
+                                 stdout=open(os.path.join(logs, "orca.out"), "w"),
+                                 stderr=subprocess.STDOUT)
+            wait_for("Orca start", lambda: orca.poll() is not None or any(
+                ORCA_READY in line for line in debug_log.snapshot()), START_SECONDS)
+            if orca.poll() is not None:
+                raise SetupFailure(f"Orca ended at start with status {orca.returncode}: "
+                                   + open(os.path.join(logs, "orca.out")).read().strip())
 
-        started = seconds_of_day(datetime.now())
-        zav = processes.start([program], env={**env, "QT_QPA_PLATFORM": "xcb"},
-                              stdout=open(os.path.join(logs, "program.out"), "w"),
-                              stderr=subprocess.STDOUT)
-
-        def spoken_since_start(wanted):
-            if zav.poll() is not None:
-                raise SetupFailure(f"the program ended with status {zav.returncode}")
-            return any(kind == "spoken" and wanted in text and offset(started, moment) >= 0
-                       for moment, kind, text in parse(debug_log.snapshot()).items)
-
-        wait_for("focus report from Orca", lambda: spoken_since_start(CAPTION_START)
-                 or spoken_since_start(PICTURE_NAME), START_SECONDS, step=0.1)
-        # Orca reads the focused picture after the window; its description
-        # changes are spoken only once the picture is Orca's locus of focus.
-        try:
-            wait_for("picture", lambda: spoken_since_start(PICTURE_NAME), PICTURE_SECONDS, 0.1)
-        except SetupFailure:
-            pass
-        drive(env, actions)
-        time.sleep(SETTLE_SECONDS)
-        # A busy Orca may still have description changes in its queue.
-        try:
-            wait_for("Orca to process the description changes", lambda: all_processed(
-                debug_log.snapshot()), LAGGING_SECONDS, step=0.1)
-        except SetupFailure:
-            pass  # what it has not spoken by now counts as not spoken
-        zav.terminate()
-        orca.terminate()  # says "Screen reader off." and closes its log
-        orca.wait(timeout=10)
+            started = seconds_of_day(datetime.now())
+            zav = desktop.start_program(program,
+                                        stdout=open(os.path.join(logs, "program.out"), "w"),
+                                        stderr=subprocess.STDOUT)
+            watch(desktop, zav, orca, debug_log, started, actions)
     except (SetupFailure, subprocess.SubprocessError) as failure:
         problem = str(failure)
     finally:
-        processes.end()
+        # Once the desktop has ended Orca: the log's reader then sees its end.
         if debug_log:
             debug_log.close()
-        shutil.rmtree(work, ignore_errors=True)
     path = os.path.join(logs, "orca-debug.log")
     lines = open(path, encoding="utf-8").read().splitlines() if os.path.exists(path) else []
     with open(os.path.join(logs, "times.json"), "w") as times:
         json.dump({"started": started, "actions": actions}, times)
     return lines, started, actions, problem
+
+
+def watch(desktop, zav, orca, debug_log, started, actions):
+    """Waits for Orca to report the window, drives the program, and ends
+    Orca once it has spoken what it will."""
+    def spoken_since_start(wanted):
+        if zav.poll() is not None:
+            raise SetupFailure(f"the program ended with status {zav.returncode}")
+        return any(kind == "spoken" and wanted in text and offset(started, moment) >= 0
+                   for moment, kind, text in parse(debug_log.snapshot()).items)
+
+    wait_for("focus report from Orca", lambda: spoken_since_start(CAPTION_START)
+             or spoken_since_start(PICTURE_NAME), START_SECONDS, step=0.1)
+    # Orca reads the focused picture after the window; its description
+    # changes are spoken only once the picture is Orca's locus of focus.
+    try:
+        wait_for("picture", lambda: spoken_since_start(PICTURE_NAME), PICTURE_SECONDS, 0.1)
+    except SetupFailure:
+        pass
+    drive(desktop, actions)
+    time.sleep(SETTLE_SECONDS)
+    # A busy Orca may still have description changes in its queue.
+    try:
+        wait_for("Orca to process the description changes", lambda: all_processed(
+            debug_log.snapshot()), LAGGING_SECONDS, step=0.1)
+    except SetupFailure:
+        pass  # what it has not spoken by now counts as not spoken
+    zav.terminate()
+    # Orca says "Screen reader off." and closes its log as it ends. All it
+    # spoke of the program is in the log by now: on a loaded machine its end
+    # has taken longer than 10 s, which is no fault of the program, and the
+    # desktop ends it in any case.
+    orca.terminate()
+    try:
+        orca.wait(timeout=END_SECONDS)
+    except subprocess.TimeoutExpired:
+        pass
 
 
 def main():
@@ -620,7 +528,7 @@ def main():
         prefix="screen-reader-speech-logs.")
     os.makedirs(logs, exist_ok=True)
     try:
-        lines, started, actions, problem = session(os.path.abspath(args.program), logs)
+        lines, started, actions, problem = listen(os.path.abspath(args.program), logs)
         status = judge(parse(lines), started, actions)
         if problem:
             print(f"SET-UP FAILED: {problem}")

@@ -1,9 +1,8 @@
 # shellcheck shell=bash disable=SC2154
 # Shared by mutter.sh and kwin.sh; sourced, not run. The sourcing script
 # sets `name` (for messages and file names) and `packages`, and defines
-# start_compositor LABEL (sets compositor_pid, x_display, x_authority),
-# stop_compositor, compositor_version and, for the measuring part, its own
-# screen source.
+# start_compositor LABEL (with start_headless below), stop_compositor,
+# compositor_version and, for the measuring part, its own screen source.
 #
 # A script runs in three stages, each starting the next with exec:
 #   (no argument)  installs what is missing, waits for the program, enters
@@ -98,18 +97,31 @@ end_background() {
   wait 2>/dev/null || true
 }
 
-# Waits until the X server at $x_display has a window manager.
-wait_for_x_manager() {
-  local _
-  for _ in $(seq 100); do
-    if DISPLAY=$x_display XAUTHORITY=$x_authority xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
-      grep -q 'window id'; then
-      return 0
-    fi
+# start_headless LOG: starts the compositor $name as the weston test starts
+# weston (scripts/headless-compositor.sh), its output in LOG, and waits
+# until it serves Wayland clients and Xwayland has its window manager. Sets
+# compositor_pid (the compositor's own), wayland_display, x_display and
+# x_authority.
+start_headless() {
+  local log=$1 ready=$work/ready _
+  : >"$ready"
+  "$root/scripts/headless-compositor.sh" "$name" 3 "zav-$name" 3>"$ready" >"$log" 2>&1 &
+  compositor_pid=$!
+  background_pids+=("$compositor_pid")
+  # It ends what it writes with an empty line.
+  for _ in $(seq 250); do
+    grep -qx '' "$ready" && break
+    kill -0 "$compositor_pid" 2>/dev/null || break
     sleep 0.1
   done
-  say "no window manager on Xwayland $x_display"
-  return 1
+  if ! grep -qx '' "$ready"; then
+    say "$name did not start, or Xwayland had no window manager:"
+    cat "$log" >&2
+    exit 1
+  fi
+  wayland_display=$(sed -n 's/^WAYLAND_DISPLAY=//p' "$ready")
+  x_display=$(sed -n 's/^DISPLAY=//p' "$ready")
+  x_authority=$(sed -n 's/^XAUTHORITY=//p' "$ready")
 }
 
 mode_env() {

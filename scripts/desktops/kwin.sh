@@ -11,7 +11,8 @@
 # mode, default 5), OUT (screenshots, default /tmp/desktops).
 #
 # The installed kwin_wayland carries a file capability (cap_sys_resource)
-# that a container refuses to exec, so a copy without it runs. KWin draws
+# that a container refuses to exec, so a copy without it runs, found first
+# on PATH. KWin draws
 # caption bars with the Breeze decoration (kwin-style-breeze). The screen
 # is read through KWin's ScreenShot2 D-Bus interface, which answers any
 # caller when KWin runs with KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1: for
@@ -25,34 +26,17 @@ packages=(kwin-wayland kwin-style-breeze xwayland dbus)
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 enter_stages "$here/kwin.sh" "$@"
 
-wayland_display=zav-kwin
-compositor_pid=""
-x_display=""
-x_authority=""
 trap end_background EXIT
-cp /usr/bin/kwin_wayland "$work/kwin_wayland"
+mkdir "$work/bin"
+cp /usr/bin/kwin_wayland "$work/bin/kwin_wayland"
+export PATH=$work/bin:$PATH KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1
 
-compositor_version() { echo "KWin $("$work/kwin_wayland" --version 2>/dev/null | awk '{print $2}')"; }
+compositor_version() { echo "KWin $(kwin_wayland --version 2>/dev/null | awk '{print $2}')"; }
 
 # Starts KWin and waits until it serves Wayland clients, Xwayland with its
-# window manager, and screenshots. Its Xwayland takes clients without an
-# X authority file; the display is the one socket in the private /tmp.
+# window manager, and screenshots.
 start_compositor() {
-  local log=$work/kwin.$1.log _
-  rm -f /tmp/.X11-unix/X*
-  KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 "$work/kwin_wayland" --virtual --width 1280 --height 1024 \
-    --socket "$wayland_display" --xwayland >"$log" 2>&1 &
-  compositor_pid=$!
-  background_pids+=("$compositor_pid")
-  for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/$wayland_display" ] && compgen -G '/tmp/.X11-unix/X*' >/dev/null && break
-    kill -0 "$compositor_pid" 2>/dev/null || { say "kwin ended:"; cat "$log" >&2; exit 1; }
-    sleep 0.1
-  done
-  x_display=$(compgen -G '/tmp/.X11-unix/X*' | head -1 | sed 's|.*/X|:|' || true)
-  x_authority=""
-  [ -n "$x_display" ] || { say "no Xwayland:"; cat "$log" >&2; exit 1; }
-  wait_for_x_manager
+  start_headless "$work/kwin.$1.log"
   gdbus wait --session --timeout 10 org.kde.KWin.ScreenShot2
 }
 

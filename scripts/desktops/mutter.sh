@@ -23,37 +23,15 @@ packages=(mutter xwayland dbus pipewire wireplumber gstreamer1.0-pipewire
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 enter_stages "$here/mutter.sh" "$@"
 
-wayland_display=zav-mutter
-compositor_pid=""
-x_display=""
-x_authority=""
 trap end_background EXIT
 
 compositor_version() { mutter --version | head -1; }
 
 # Starts mutter and waits until it serves Wayland clients, Xwayland with its
 # window manager, and screen casts. Mutter 43 starts Xwayland at once here
-# (no session manager asks for it on demand) and names its display in its
-# log; the X authority file is in the runtime folder.
+# (no session manager asks for it on demand).
 start_compositor() {
-  local log=$work/mutter.$1.log _
-  mutter --headless --wayland --virtual-monitor 1280x1024 \
-    --wayland-display "$wayland_display" >"$log" 2>&1 &
-  compositor_pid=$!
-  background_pids+=("$compositor_pid")
-  for _ in $(seq 100); do
-    grep -q 'Using public X11 display' "$log" && [ -S "$XDG_RUNTIME_DIR/$wayland_display" ] && break
-    kill -0 "$compositor_pid" 2>/dev/null || { say "mutter ended:"; cat "$log" >&2; exit 1; }
-    sleep 0.1
-  done
-  x_display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log" | head -1)
-  x_authority=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -1 || true)
-  if [ -z "$x_display" ] || [ -z "$x_authority" ]; then
-    say "no Xwayland:"
-    cat "$log" >&2
-    exit 1
-  fi
-  wait_for_x_manager
+  start_headless "$work/mutter.$1.log"
   gdbus wait --session --timeout 10 org.gnome.Mutter.ScreenCast
 }
 

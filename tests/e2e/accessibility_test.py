@@ -1,32 +1,36 @@
 #!/usr/bin/python3
 """The window as a screen reader reads it through the desktop's accessibility
 bus (AT-SPI): names, roles, the picture's place on screen, its description
-before and after the operator's input, the events that tell a screen reader
-to read it anew with the new text, and how soon the program answers.
+before and after the operator's input, and the events that tell a screen
+reader to read it anew with the new text. How soon the program answers is
+measured by bench/app/accessibility/accessibility_query_bench.py.
 
-Run inside a private session bus, with the program's path:
+Run with the program's path:
 
-    dbus-run-session -- /usr/bin/python3 accessibility_test.py build/zav
+    /usr/bin/python3 tests/e2e/accessibility_test.py build/zav
 
-It starts the accessibility bus, turns the screen-reader switch on as a
-screen reader does, starts a private Xvfb and the program on it, and reads
-the tree with pyatspi. Every wait is bounded; it exits 0 when all checks
-pass and 1 on the first that fails, and ends what it started either way.
+It starts a private desktop (scripts/accessibility_session.py: Xvfb, a
+session bus, the accessibility bus with the screen-reader switch on) and the
+program in it, and reads the tree with pyatspi. Every wait is bounded; it
+exits 0 when all checks pass and 1 on the first that fails, and ends what it
+started either way.
 """
 
 import importlib
 import os
 import re
 import signal
-import subprocess
 import sys
-import tempfile
 import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, Gio, GLib  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "scripts"))
+import accessibility_session  # noqa: E402
 
 # pyatspi finds the accessibility bus when it is imported, so it is imported
 # once the test has started that bus (see run).
@@ -36,22 +40,14 @@ PICTURE_NAME = "Opposed-piston engine cut-away"
 DESCRIPTION = re.compile(r"Crank at (\d+) degrees, "
                          r"(running forward|running backward|holding|in hand mode)\.")
 DESCRIPTION_CHANGED = "object:property-change:accessible-description"
-# How the suite starts a private X server.
-X_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
-                        "x-server.sh")
 
 # Generous bounds for a loaded machine; a pass of the loop lasts 0.1 s at most.
-START_SECONDS = 30
+START_SECONDS = accessibility_session.START_SECONDS
 EVENT_SECONDS = 10
 # How long the run is watched for events that must not come.
 QUIET_SECONDS = 1.5
 # Longer than any double-click interval, so that two clicks stay two clicks.
 BETWEEN_CLICKS_SECONDS = 1.2
-# A query answered only by the next pass of the event pump waits up to a
-# whole pause: 0.1 s at the start speed. Answered while the pause counts, it
-# takes a few milliseconds; the bound leaves room for a busy machine.
-QUERIES = 15
-QUERY_MEDIAN_SECONDS = 0.04
 CLIENT_SIZE = (1004, 373)
 
 
@@ -64,81 +60,20 @@ def check(condition, message):
         raise Failure(message)
 
 
+def pump_once():
+    GLib.MainContext.default().iteration(False)
+
+
 def wait_for(what, probe, seconds):
     """Polls probe, pumping the event loop, until it gives something truthy."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        GLib.MainContext.default().iteration(False)
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.01)
-    raise Failure(f"no {what} within {seconds} s")
+    return accessibility_session.wait_for(what, probe, seconds, step=0.01, between=pump_once)
 
 
 def pump(seconds):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        GLib.MainContext.default().iteration(False)
+        pump_once()
         time.sleep(0.01)
-
-
-class Session:
-    """The processes the test starts, ended in reverse order."""
-
-    def __init__(self):
-        self.processes = []
-
-    def start(self, argv, **kwargs):
-        process = subprocess.Popen(argv, stdin=subprocess.DEVNULL, **kwargs)
-        self.processes.append(process)
-        return process
-
-    def end(self):
-        # Asked first, not killed: the bus launcher then ends the bus it
-        # started, which would otherwise outlive the test.
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=EVENT_SECONDS)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-
-
-def start_xvfb(session):
-    read_end, write_end = os.pipe()
-    session.start([X_SERVER, str(write_end)], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()  # Xvfb writes it once it accepts clients
-    check(number, "Xvfb did not start")
-    return ":" + number
-
-
-def session_bus_call(destination, path, interface, method, parameters):
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    return bus.call_sync(destination, path, interface, method, parameters, None,
-                         Gio.DBusCallFlags.NONE, EVENT_SECONDS * 1000, None).unpack()
-
-
-def accessibility_bus_up():
-    return session_bus_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                            "org.freedesktop.DBus", "NameHasOwner",
-                            GLib.Variant("(s)", ("org.a11y.Bus",)))[0]
-
-
-def switch_screen_reader_on():
-    """What a screen reader does when it starts; Qt reads the switch at start."""
-    session_bus_call("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                     GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
-                                            GLib.Variant("b", True))))
-
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True,
-                          timeout=EVENT_SECONDS).stdout
 
 
 def find_window(pid):
@@ -159,25 +94,6 @@ def read_description(picture):
     match = DESCRIPTION.fullmatch(description)
     check(match, f"description not as expected: {description!r}")
     return int(match.group(1)), match.group(2)
-
-
-def query_times(picture):
-    """How long each of a few reads of the description takes, in seconds."""
-    times = []
-    for _ in range(QUERIES):
-        began = time.monotonic()
-        read_description(picture)
-        times.append(time.monotonic() - began)
-    return sorted(times)
-
-
-def check_quick_answers(picture, moment):
-    times = query_times(picture)
-    median = times[len(times) // 2]
-    print(f"description read {moment}: median {median * 1000:.1f} ms, "
-          f"longest {times[-1] * 1000:.1f} ms")
-    check(median < QUERY_MEDIAN_SECONDS,
-          f"a query {moment} takes {median * 1000:.1f} ms: answered only between frames")
 
 
 def extents(accessible):
@@ -219,42 +135,33 @@ class DescriptionEvents:
 
 
 def run(program):
-    session = Session()
-    runtime = tempfile.TemporaryDirectory()
-    os.environ["XDG_RUNTIME_DIR"] = runtime.name
     try:
-        # Everything the test starts uses the private X server, the bus
-        # launcher too, which leaves the bus's address on its root window.
-        os.environ["DISPLAY"] = start_xvfb(session)
-        # Off the window, so that the engine runs at its start speed.
-        xdotool("mousemove", "0", "0")
-        # Its output goes nowhere: the buses it starts inherit it, and an
-        # open pipe would keep the test's caller waiting.
-        session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for("accessibility bus", accessibility_bus_up, START_SECONDS)
-        switch_screen_reader_on()
-        global pyatspi
-        pyatspi = importlib.import_module("pyatspi")
-        zav = session.start([program], env={**os.environ, "QT_QPA_PLATFORM": "xcb"})
-        read(zav)
-        xdotool("key", "Escape")
-        check(zav.wait(timeout=EVENT_SECONDS) == 0, f"exit status {zav.returncode}")
+        with accessibility_session.Session() as session:
+            session.start_x_server()
+            session.start_session_bus()
+            session.start_accessibility_bus()
+            # pyatspi finds the buses in this process's environment.
+            session.enter()
+            global pyatspi
+            pyatspi = importlib.import_module("pyatspi")
+            # Off the window, so that the engine runs at its start speed.
+            session.xdotool("mousemove", "0", "0")
+            zav = session.start_program(program)
+            read(session, zav)
+            session.xdotool("key", "Escape")
+            check(zav.wait(timeout=EVENT_SECONDS) == 0, f"exit status {zav.returncode}")
         return 0
-    except Failure as failure:
+    except (Failure, accessibility_session.SetupFailure) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
-    finally:
-        session.end()
-        runtime.cleanup()
 
 
-def read(zav):
+def read(session, zav):
     window = wait_for("window on the accessibility bus", lambda: find_window(zav.pid),
                       START_SECONDS)
     check(window.getRoleName() == "frame", f"window role {window.getRoleName()!r}")
     # Named by its caption: the title the window system shows.
-    caption = xdotool("getwindowname", window_id(zav.pid)).rstrip("\n")
+    caption = session.xdotool("getwindowname", window_id(session, zav.pid)).rstrip("\n")
     check(window.name == caption, f"window name {window.name!r}, caption {caption!r}")
     check(window.childCount == 1, f"{window.childCount} children in the window")
     picture = window.getChildAtIndex(0)
@@ -263,7 +170,6 @@ def read(zav):
     say("at start", window, picture)
     start, mode = read_description(picture)
     check(mode == "running forward", f"{mode} at start")
-    check_quick_answers(picture, "at the start speed")
     where = extents(picture)
     check((where.width, where.height) == CLIENT_SIZE,
           f"the picture reports {where.width} x {where.height}, not the visible {CLIENT_SIZE}")
@@ -278,34 +184,33 @@ def read(zav):
     events.expect_none_for(QUIET_SECONDS, "the engine runs")
     check(read_description(picture)[1] == "running forward", "stopped by itself")
 
-    events.expect_one_after(lambda: xdotool("key", "period"), "the stop")
+    events.expect_one_after(lambda: session.xdotool("key", "period"), "the stop")
     held, mode = read_description(picture)
     check(mode == "holding", f"{mode} after the stop")
     say("while holding", window, picture)
-    check_quick_answers(picture, "while holding")
     events.expect_none_for(QUIET_SECONDS, "the engine holds")
 
-    events.expect_one_after(lambda: xdotool("key", "period"), "a step forward")
+    events.expect_one_after(lambda: session.xdotool("key", "period"), "a step forward")
     check(read_description(picture) == ((held + 20) % 360, "holding"), "step forward not told")
     say("after a step", window, picture)
-    events.expect_one_after(lambda: xdotool("key", "slash"), "a step back")
+    events.expect_one_after(lambda: session.xdotool("key", "slash"), "a step back")
     check(read_description(picture) == (held, "holding"), "step back not told")
 
     # The clicks land on the picture; while the engine holds, the move that
     # brings the pointer there changes only the speed.
-    xdotool("mousemove", "--sync", "--window", window_id(zav.pid), "600", "300")
+    session.xdotool("mousemove", "--sync", "--window", window_id(session, zav.pid), "600",
+                    "300")
     time.sleep(BETWEEN_CLICKS_SECONDS)
-    events.expect_one_after(lambda: xdotool("click", "1"), "entering hand mode")
+    events.expect_one_after(lambda: session.xdotool("click", "1"), "entering hand mode")
     check(read_description(picture) == (held, "in hand mode"), "hand mode not told")
     say("in hand mode", window, picture)
-    check_quick_answers(picture, "in hand mode")
     time.sleep(BETWEEN_CLICKS_SECONDS)
-    events.expect_one_after(lambda: xdotool("click", "1"), "leaving hand mode")
+    events.expect_one_after(lambda: session.xdotool("click", "1"), "leaving hand mode")
     check(read_description(picture) == (held, "holding"), "the hold did not resume")
 
 
-def window_id(pid):
-    found = xdotool("search", "--sync", "--onlyvisible", "--pid", str(pid)).split()
+def window_id(session, pid):
+    found = session.xdotool("search", "--sync", "--onlyvisible", "--pid", str(pid)).split()
     check(found, "no window on the X server")
     return found[0]
 

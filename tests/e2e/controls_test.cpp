@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "session_probe.h"
+#include "e2e_environment.h"
 #include "tests/support/wait_until.h"
 #include "watched_run.h"
 

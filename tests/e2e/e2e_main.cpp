@@ -1,25 +1,18 @@
-// Each test program gets its own Xvfb; the probe's Qt connection reads that
-// server's screen.
+// The one main of the end-to-end test programs: each runs its cases on a
+// session of its own (e2e_environment.h), started once for all of them.
 
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "e2e_environment.h"
-#include "tests/support/x_server.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) {
     return RUN_ALL_TESTS();
   }
-  // Wide enough for the window at twice the size.
-  zav::e2e::XServer server({2560, 1440});
-  zav::e2e::SetServer(server);
-  setenv("DISPLAY", server.Display().c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  const zav::e2e::TestSession session(zav::e2e::SessionKindOf(argc, argv));
   QGuiApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }

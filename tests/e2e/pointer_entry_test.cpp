@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "session_probe.h"
+#include "e2e_environment.h"
 #include "watched_run.h"
 
 namespace zav::e2e {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "session_probe.h"
+#include "e2e_environment.h"
 #include "watched_run.h"
 
 namespace zav::e2e {

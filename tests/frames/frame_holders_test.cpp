@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <thread>
 
 #include "engine/run_time_error.h"
@@ -75,11 +74,16 @@ TEST(FrameHolders, HeldBackTheRestDecodesOnlyOnceAskedFor) {
   const FrameHolders reference = FrameHolders::Builtin();
   const FrameHolders holders = FrameHolders::Builtin(SingleDensity, RestOfPictures::WhenAsked);
   EXPECT_EQ(holders.Image(1), reference.Image(1));
-  // Time enough to decode all of them, were they not held back.
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_FALSE(holders.Done()) << "a picture after the first decoded before it was asked for";
+  // Held back, the decoding comes to a stop; were it not, it would end:
+  // either way the wait ends, however slow the machine.
+  while (!holders.Holding() && holders.Finished() < engine::FrameCount) {
+    std::this_thread::yield();
+  }
+  EXPECT_TRUE(holders.Holding()) << "the decoding went on unasked";
+  EXPECT_EQ(holders.Finished(), 1) << "a picture after the first decoded before it was asked for";
   EXPECT_EQ(holders.Image(2), reference.Image(2));
   const auto pictures = holders.Images();
+  EXPECT_FALSE(holders.Holding());
   EXPECT_TRUE(holders.Done());
   for (int number = 1; number <= engine::FrameCount; ++number) {
     EXPECT_EQ(pictures[static_cast<std::size_t>(number - 1)], reference.Image(number))

@@ -153,4 +153,17 @@ std::string RunAndRead(const std::vector<std::string>& argv) {
   return child.Output();
 }
 
+std::string ReadUntil(int fd, const std::string& end) {
+  std::string text;
+  std::array<char, 256> buffer{};
+  while (text.find(end) == std::string::npos) {
+    const ssize_t n = read(fd, buffer.data(), buffer.size());
+    if (n <= 0) {
+      break;
+    }
+    text.append(buffer.data(), static_cast<std::size_t>(n));
+  }
+  return text;
+}
+
 }  // namespace zav::e2e

@@ -44,4 +44,10 @@ class ChildProcess {
 // Runs a command to its end and returns its stdout; empty on failure.
 std::string RunAndRead(const std::vector<std::string>& argv);
 
+// What a started helper writes to the pipe `fd` once it is ready, up to
+// and with the first `end`, or up to the pipe's end if none comes
+// (scripts/x-server.sh writes one line, scripts/headless-compositor.sh
+// lines up to an empty one).
+std::string ReadUntil(int fd, const std::string& end);
+
 }  // namespace zav::e2e

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 
@@ -32,18 +33,21 @@ std::vector<std::filesystem::path> Screenshots(const std::string& folder) {
 
 WestonSession::WestonSession() {
   folder_ = "/tmp/zav-weston-XXXXXX";
-  if (mkdtemp(folder_.data()) == nullptr) {
-    throw std::runtime_error("no runtime folder for weston");
+  std::array<int, 2> pipeFds{};
+  if (mkdtemp(folder_.data()) == nullptr || pipe(pipeFds.data()) != 0) {
+    throw std::runtime_error("no runtime folder or pipe for weston");
   }
-  socket_ = folder_ + "/" + SocketName;
   weston_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{"weston", "--backend=headless-backend.so", "--use-pixman",
-                               "--width=1280", "--height=1024",
-                               std::string("--socket=") + SocketName, "--idle-time=0",
-                               "--debug"},
+      std::vector<std::string>{ZAV_HEADLESS_COMPOSITOR, "weston", std::to_string(pipeFds[1]),
+                               SocketName},
       std::vector<std::string>{"XDG_RUNTIME_DIR=" + folder_, "WAYLAND_DISPLAY=", "DISPLAY="});
+  close(pipeFds[1]);
+  const std::string ready = ReadUntil(pipeFds[0], "\n\n");
+  close(pipeFds[0]);
+  socket_ = folder_ + "/" + SocketName;
   // The shell's panel shows once weston draws: by then it accepts clients.
-  if (!WaitUntil([this] { return std::filesystem::exists(socket_) && !Grab().isNull(); }, 20s)) {
+  if (ready.find("WAYLAND_DISPLAY=" + socket_ + "\n") == std::string::npos ||
+      !WaitUntil([this] { return !Grab().isNull(); }, 20s)) {
     const std::string output = weston_->Output();
     weston_.reset();
     std::filesystem::remove_all(folder_);

@@ -8,26 +8,6 @@
 #include <thread>
 
 namespace zav::e2e {
-namespace {
-
-// Reads the display number Xvfb writes to the pipe once it accepts clients.
-std::string ReadDisplayNumber(int fd) {
-  std::string number;
-  std::array<char, 16> buffer{};
-  for (;;) {
-    const ssize_t n = read(fd, buffer.data(), buffer.size());
-    if (n <= 0) {
-      break;
-    }
-    number.append(buffer.data(), static_cast<std::size_t>(n));
-    if (number.find('\n') != std::string::npos) {
-      break;
-    }
-  }
-  return number.substr(0, number.find('\n'));
-}
-
-}  // namespace
 
 XServer::XServer(QSize screen, int depth) : screen_(screen) {
   std::array<int, 2> pipeFds{};
@@ -39,7 +19,9 @@ XServer::XServer(QSize screen, int depth) : screen_(screen) {
       std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x" +
           std::to_string(depth)});
   close(pipeFds[1]);
-  const std::string number = ReadDisplayNumber(pipeFds[0]);
+  // Its display number, written once the server accepts clients.
+  std::string number = ReadUntil(pipeFds[0], "\n");
+  number = number.substr(0, number.find('\n'));
   close(pipeFds[0]);
   if (number.empty()) {
     throw std::runtime_error("Xvfb did not start: " + xvfb_->Output());

@@ -13,19 +13,19 @@
 #include <string>
 
 #include "layout/window_layout.h"
+#include "tests/e2e/e2e_environment.h"
 #include "tests/e2e/scaled_picture_checks.h"
 #include "tests/e2e/watched_run.h"
 #include "tests/support/process_status.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/wayland_window_probe.h"
-#include "wayland_environment.h"
 
 namespace zav::e2e {
 namespace {
 
 class WaylandWindow : public testing::Test {
  protected:
-  WaylandWindowProbe probe{Session()};
+  WaylandWindowProbe probe{Sway()};
 };
 
 TEST_F(WaylandWindow, IsANativeClientWithTheDesktopEntrysAppIdAndItsCaption) {
@@ -38,7 +38,7 @@ TEST_F(WaylandWindow, IsANativeClientWithTheDesktopEntrysAppIdAndItsCaption) {
   // A window of one fixed size floats, wholly on the output, where the
   // compositor places it; the compositor draws its caption bar.
   EXPECT_EQ(window.value("type").toString(), "floating_con");
-  EXPECT_TRUE(QRect(QPoint(0, 0), Session().LayoutSize()).contains(probe.ClientGeometry()));
+  EXPECT_TRUE(QRect(QPoint(0, 0), Sway().LayoutSize()).contains(probe.ClientGeometry()));
   EXPECT_EQ(window.value("border").toString(), "normal");
 }
 
@@ -122,12 +122,12 @@ TEST_F(WaylandWindow, KeepsRunningOnAnotherWorkspaceAndAnswersKeysWhenBack) {
 class AtTwiceTheScale : public testing::Test {
  protected:
   void SetUp() override {
-    Session().SetTwiceTheScale();
-    probeOwner = std::make_unique<WaylandWindowProbe>(Session());
+    Sway().SetTwiceTheScale();
+    probeOwner = std::make_unique<WaylandWindowProbe>(Sway());
   }
   void TearDown() override {
     probeOwner.reset();
-    Session().SetOutput({1280, 720}, 1);
+    Sway().SetOutput({1280, 720}, 1);
   }
   std::unique_ptr<WaylandWindowProbe> probeOwner;
 };
@@ -176,16 +176,16 @@ TEST_F(AtTwiceTheScale, PointerPositionsAreLogicalPixels) {
 class TwoDensities : public testing::Test {
  protected:
   void SetUp() override {
-    Session().Command("create_output");
-    Session().Command("output " + std::string(Single) + " pos 0 0");
-    Session().Command("output " + std::string(Doubled) + " mode 2560x1442 scale 2 pos 1280 0");
+    Sway().Command("create_output");
+    Sway().Command("output " + std::string(Single) + " pos 0 0");
+    Sway().Command("output " + std::string(Doubled) + " mode 2560x1442 scale 2 pos 1280 0");
   }
-  void TearDown() override { Session().Command("output " + std::string(Doubled) + " disable"); }
+  void TearDown() override { Sway().Command("output " + std::string(Doubled) + " disable"); }
 
   // What the client area shows where it is now, in device pixels of the
   // output it is on.
   QImage GrabClientNow(const WaylandWindowProbe& probe, int scale) const {
-    return Session().Grab(probe.ClientGeometryNow(), scale);
+    return Sway().Grab(probe.ClientGeometryNow(), scale);
   }
 
   static constexpr const char* Single = "HEADLESS-1";
@@ -193,7 +193,7 @@ class TwoDensities : public testing::Test {
 };
 
 TEST_F(TwoDensities, AWindowMovedToAnotherDensityShowsItsSetAndGivesTheOtherBack) {
-  WaylandWindowProbe probe(Session());
+  WaylandWindowProbe probe(Sway());
   // sway opens it on the output it focuses, which may be either.
   probe.Start({}, false);
   probe.CommandWindow("move container to output " + std::string(Single));

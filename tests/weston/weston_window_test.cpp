@@ -11,20 +11,20 @@
 #include <iterator>
 #include <string>
 
+#include "tests/e2e/e2e_environment.h"
 #include "tests/support/child_process.h"
 #include "tests/support/process_status.h"
 #include "tests/support/program_under_test.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/weston_window_probe.h"
 #include "tests/support/x_server.h"
-#include "weston_environment.h"
 
 namespace zav::e2e {
 namespace {
 
 class WestonWindow : public testing::Test {
  protected:
-  WestonWindowProbe probe{Session()};
+  WestonWindowProbe probe{Weston()};
 };
 
 std::string MappedFiles(pid_t pid) {
@@ -51,7 +51,7 @@ TEST(WestonChoice, GoesThroughXWaylandUnlessTheUserChoseOrThereIsNone) {
   XServer xwayland;
   for (const ChoiceCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::string> environment = Session().ClientEnvironment();
+    std::vector<std::string> environment = Weston().ClientEnvironment();
     environment.push_back(std::string("QT_QPA_PLATFORM=") + c.platform);
     environment.push_back(c.xwayland ? xwayland.DisplayVariable() : "DISPLAY=");
     ChildProcess program({ProgramUnderTest()}, environment);

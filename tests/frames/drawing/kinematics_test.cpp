@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/crank_angle.h"
 #include "frames/drawing/piston_outline.h"
@@ -85,15 +86,20 @@ TEST(Kinematics, CrownGapShrinksFrom195Point1To16Point9AndNeverCloses) {
   }
 }
 
-TEST(Kinematics, RightMechanismIsThePointImageOfTheLeft) {
-  for (double theta = 0.0; theta < 360.0; theta += 20.0) {
-    SCOPED_TRACE("theta " + std::to_string(theta));
-    const QPointF image = PointImage(CrankPin(Side::Left, theta));
-    EXPECT_NEAR(image.x(), CrankPin(Side::Right, theta).x(), 1e-9);
-    EXPECT_NEAR(image.y(), CrankPin(Side::Right, theta).y(), 1e-9);
+// The right crank mechanism is placed as the point image of the left; the
+// positions table holds both crank pins of every frame, so here only the
+// image itself, of points whose images are known.
+TEST(Kinematics, PointImageTurnsHalfAroundTheMiddleOfTheCrankCentres) {
+  const std::pair<QPointF, QPointF> cases[] = {
+      {{256.8, 220.0}, {743.4, 190.4}},
+      {{500.1, 205.2}, {500.1, 205.2}},
+      {{0.0, 0.0}, {1000.2, 410.4}},
+  };
+  for (const auto& [point, image] : cases) {
+    SCOPED_TRACE("x " + std::to_string(point.x()) + ", y " + std::to_string(point.y()));
+    EXPECT_NEAR(PointImage(point).x(), image.x(), 1e-9);
+    EXPECT_NEAR(PointImage(point).y(), image.y(), 1e-9);
   }
-  EXPECT_EQ(PointImage(CrankCentre(Side::Left)), CrankCentre(Side::Right));
-  EXPECT_EQ(PointImage(QPointF(256.8, 220.0)), QPointF(743.4, 190.4));
 }
 
 // Counterclockwise on the screen, whose y runs downward, is clockwise in

@@ -48,19 +48,14 @@ const OutlineCase OutlineCases[] = {
     {"loop_run_middle_of_the_width", LoopPipeSpot, {300.0, 340.6}, 21.9, 22.0},
     {"loop_left_bend_reaches_column_2", LoopPipeSpot, {2.0, 286.5}, -0.5, 0.5},
     {"loop_right_bend_reaches_column_998", LoopPipeSpot, {998.0, 286.5}, -0.5, 0.5},
-    {"loop_bend_meets_the_end_wall_near_row_218", LoopPipeSpot, {48.0, 218.0}, -1.0, 2.0},
-    {"loop_bend_centre_is_outside", LoopPipeSpot, {78.1, 286.5}, -1.0e12, -10.0},
+    {"loop_left_bend_meets_the_end_wall_near_row_218", LoopPipeSpot, {48.0, 218.0}, -1.0, 2.0},
+    {"loop_right_bend_meets_the_end_wall_near_row_218", LoopPipeSpot, {952.0, 218.0}, -1.0, 2.0},
+    {"loop_left_bend_centre_is_outside", LoopPipeSpot, {78.1, 286.5}, -1.0e12, -10.0},
+    {"loop_right_bend_centre_is_outside", LoopPipeSpot, {921.9, 286.5}, -1.0e12, -10.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pipes, PipeOutlineTest, ::testing::ValuesIn(OutlineCases),
                          [](const auto& info) { return info.param.name; });
-
-TEST(Pipes, LoopPipeIsItsOwnMirrorImage) {
-  for (const QPointF p : {QPointF(20, 250), QPointF(60, 330), QPointF(300, 325)}) {
-    SCOPED_TRACE(std::to_string(p.x()) + ", " + std::to_string(p.y()));
-    EXPECT_DOUBLE_EQ(LoopPipeSpot(p).inside, LoopPipeSpot(QPointF(MirrorX(p.x()), p.y())).inside);
-  }
-}
 
 TEST(Pipes, FlaredPipeWidensOnlyTowardItsMouth) {
   // Plain width through the bend and the climb, wider at the lips.
