@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Starts a private headless Wayland compositor with one 1280x1024 output:
+# Starts a private headless Wayland compositor with one output, 1280x1024
+# unless told otherwise (weston also at another scale; mutter and KWin are
+# scaled through their own means once they run):
 # weston with its desktop shell, for the weston test
 # (tests/support/weston_session.cpp), or mutter or KWin with XWayland and
 # its window manager, for the desktop runs (scripts/desktops). It runs in
@@ -16,22 +18,27 @@
 #
 # If the compositor ends before, or does not serve within 20 s, FD is
 # closed with nothing written.
-# Usage: headless-compositor.sh weston|mutter|kwin FD SOCKET
+# Usage: headless-compositor.sh weston|mutter|kwin FD SOCKET [WIDTHxHEIGHT [SCALE]]
 set -euo pipefail
-name=$1 fd=$2 socket=$3
+name=$1 fd=$2 socket=$3 size=${4:-1280x1024} scale=${5:-1}
 runtime=${XDG_RUNTIME_DIR:?the compositor needs XDG_RUNTIME_DIR}
+width=${size%x*} height=${size#*x}
 
+if [ "$scale" != 1 ] && [ "$name" != weston ]; then
+  echo "headless-compositor.sh: $name is scaled once it runs, not at its start" >&2
+  exit 2
+fi
 case $name in
 weston)
   # --debug lets weston-screenshooter read the output.
-  command=(weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024
-    "--socket=$socket" --idle-time=0 --debug)
+  command=(weston --backend=headless-backend.so --use-pixman "--width=$width" "--height=$height"
+    "--scale=$scale" "--socket=$socket" --idle-time=0 --debug)
   ;;
 mutter)
-  command=(mutter --headless --wayland --virtual-monitor 1280x1024 --wayland-display "$socket")
+  command=(mutter --headless --wayland --virtual-monitor "$size" --wayland-display "$socket")
   ;;
 kwin)
-  command=(kwin_wayland --virtual --width 1280 --height 1024 --socket "$socket" --xwayland)
+  command=(kwin_wayland --virtual --width "$width" --height "$height" --socket "$socket" --xwayland)
   ;;
 *)
   echo "headless-compositor.sh: no compositor \"$name\": weston, mutter or kwin" >&2

@@ -31,7 +31,7 @@ std::vector<std::filesystem::path> Screenshots(const std::string& folder) {
 
 }  // namespace
 
-WestonSession::WestonSession() {
+WestonSession::WestonSession(QSize size, int scale) {
   folder_ = "/tmp/zav-weston-XXXXXX";
   std::array<int, 2> pipeFds{};
   if (mkdtemp(folder_.data()) == nullptr || pipe(pipeFds.data()) != 0) {
@@ -39,7 +39,9 @@ WestonSession::WestonSession() {
   }
   weston_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{ZAV_HEADLESS_COMPOSITOR, "weston", std::to_string(pipeFds[1]),
-                               SocketName},
+                               SocketName,
+                               std::to_string(size.width()) + "x" + std::to_string(size.height()),
+                               std::to_string(scale)},
       std::vector<std::string>{"XDG_RUNTIME_DIR=" + folder_, "WAYLAND_DISPLAY=", "DISPLAY="});
   close(pipeFds[1]);
   const std::string ready = ReadUntil(pipeFds[0], "\n\n");

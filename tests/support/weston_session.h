@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 
 #include <memory>
 #include <string>
@@ -16,8 +17,9 @@ namespace zav::e2e {
 // weston-screenshooter read the output.
 class WestonSession {
  public:
-  // Waits until the compositor accepts clients; throws if it does not.
-  WestonSession();
+  // Waits until the compositor accepts clients; throws if it does not. Its
+  // output is `size` device pixels at `scale`.
+  explicit WestonSession(QSize size = {1280, 1024}, int scale = 1);
   ~WestonSession();  // ends weston and removes its folder
   WestonSession(const WestonSession&) = delete;
   WestonSession& operator=(const WestonSession&) = delete;

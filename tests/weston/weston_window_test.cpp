@@ -34,26 +34,41 @@ std::string MappedFiles(pid_t pid) {
 
 struct ChoiceCase {
   const char* name;
+  bool doubled;          // the output at scale 2, not 1
   const char* platform;  // QT_QPA_PLATFORM as the user set it
   bool xwayland;         // whether the compositor's XWayland is there
+  bool xft192;           // whether its resources say Xft.dpi: 192
   const char* plugin;    // the window system plugin Qt then loads
 };
 
 // Where the compositor leaves the caption bar to Qt, the program goes
 // through XWayland if it may choose and can: the compositor then draws the
-// caption bar. A user's choice stands. An Xvfb stands in for XWayland.
-TEST(WestonChoice, GoesThroughXWaylandUnlessTheUserChoseOrThereIsNone) {
+// caption bar. But where XWayland would show the window enlarged, as at
+// scale 2 with X11 clients drawing at 96 dots per inch, it is a native
+// client. A user's choice stands. An Xvfb stands in for XWayland.
+TEST(WestonChoice, GoesThroughXWaylandUnlessTheUserChoseOrItWouldEnlarge) {
   const ChoiceCase cases[] = {
-      {"unset_with_xwayland", "", true, "libqxcb.so"},
-      {"unset_without_xwayland", "", false, "libqwayland-generic.so"},
-      {"wayland_chosen", "wayland", true, "libqwayland-generic.so"},
+      {"unset_with_xwayland", false, "", true, false, "libqxcb.so"},
+      {"unset_without_xwayland", false, "", false, false, "libqwayland-generic.so"},
+      {"wayland_chosen", false, "wayland", true, false, "libqwayland-generic.so"},
+      {"doubled_with_xwayland_at_96", true, "", true, false, "libqwayland-generic.so"},
+      {"doubled_with_xwayland_at_192", true, "", true, true, "libqxcb.so"},
+      {"doubled_x11_chosen", true, "xcb", true, false, "libqxcb.so"},
   };
+  const WestonSession doubled({2560, 1440}, 2);
   XServer xwayland;
+  XServer xwaylandAt192;
+  ChildProcess resources({"xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
+                          "RESOURCE_MANAGER", "Xft.dpi:\t192\n"},
+                         {xwaylandAt192.DisplayVariable()});
+  ASSERT_EQ(resources.WaitExit(10s), 0) << resources.Output();
   for (const ChoiceCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::string> environment = Weston().ClientEnvironment();
+    std::vector<std::string> environment =
+        (c.doubled ? doubled : Weston()).ClientEnvironment();
     environment.push_back(std::string("QT_QPA_PLATFORM=") + c.platform);
-    environment.push_back(c.xwayland ? xwayland.DisplayVariable() : "DISPLAY=");
+    const XServer& server = c.xft192 ? xwaylandAt192 : xwayland;
+    environment.push_back(c.xwayland ? server.DisplayVariable() : "DISPLAY=");
     ChildProcess program({ProgramUnderTest()}, environment);
     EXPECT_TRUE(WaitUntil([&] {
       return MappedFiles(program.Pid()).find(c.plugin) != std::string::npos;
