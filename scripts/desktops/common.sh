@@ -59,6 +59,8 @@ enter_stages() {
       sleep 1
     done
     [ -x "$program" ] || { say "no program at $program"; exit 1; }
+    # The frames the program's build drew, which its pictures are compared with.
+    export FRAMES=${FRAMES:-$(dirname "$program")/frames}
     mkdir -p "$out"
     cd /
     exec unshare --mount --net --pid --fork --mount-proc --propagation private \
@@ -97,15 +99,16 @@ end_background() {
   wait 2>/dev/null || true
 }
 
-# start_headless LOG: starts the compositor $name as the weston test starts
-# weston (scripts/headless-compositor.sh), its output in LOG, and waits
+# start_headless LOG [WIDTHxHEIGHT]: starts the compositor $name as the
+# weston test starts weston (scripts/headless-compositor.sh), with an output
+# of that size (1280x1024 unless told), its output in LOG, and waits
 # until it serves Wayland clients and Xwayland has its window manager. Sets
 # compositor_pid (the compositor's own), wayland_display, x_display and
 # x_authority.
 start_headless() {
-  local log=$1 ready=$work/ready _
+  local log=$1 size=${2:-1280x1024} ready=$work/ready _
   : >"$ready"
-  "$root/scripts/headless-compositor.sh" "$name" 3 "zav-$name" 3>"$ready" >"$log" 2>&1 &
+  "$root/scripts/headless-compositor.sh" "$name" 3 "zav-$name" "$size" 3>"$ready" >"$log" 2>&1 &
   compositor_pid=$!
   background_pids+=("$compositor_pid")
   # It ends what it writes with an empty line.
@@ -124,9 +127,15 @@ start_headless() {
   x_authority=$(sed -n 's/^XAUTHORITY=//p' "$ready")
 }
 
+# mode_env MODE: the environment of a start as a native client, through
+# XWayland, or as the program chooses in a Wayland session with XWayland.
 mode_env() {
   case $1 in
   native) echo "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$wayland_display" ;;
+  chosen)
+    echo "QT_QPA_PLATFORM= DISPLAY=$x_display WAYLAND_DISPLAY=$wayland_display" \
+      "${x_authority:+XAUTHORITY=$x_authority}"
+    ;;
   xwayland)
     echo "QT_QPA_PLATFORM=xcb DISPLAY=$x_display WAYLAND_DISPLAY=$wayland_display" \
       "${x_authority:+XAUTHORITY=$x_authority}"

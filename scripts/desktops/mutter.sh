@@ -2,12 +2,15 @@
 # Measures zav on GNOME's compositor, mutter 43, running headless, as a native
 # Wayland client and through Xwayland: how soon its window shows after the
 # start, its peak memory, whether it loads OpenGL, one screenshot each; then
-# how the program ends when the compositor goes away under it.
+# how the program ends when the compositor goes away under it; then, at
+# each of GNOME's scale settings, what the program chooses and which
+# picture the screen shows, beside both ways forced.
 #
-#   scripts/desktops/mutter.sh        # as root; about a minute
+#   scripts/desktops/mutter.sh        # as root; about five minutes
 #
-# Environment: ZAV (the program, default build/zav), STARTS (starts per
-# mode, default 5), OUT (screenshots, default /tmp/desktops).
+# Environment: ZAV (the program, default build/zav), FRAMES (the frames its
+# build drew, default beside it), STARTS (starts per mode, default 5), OUT
+# (screenshots, default /tmp/desktops).
 #
 # The screen is watched through mutter's ScreenCast D-Bus interface
 # (CreateSession, RecordMonitor) and PipeWire: every frame mutter paints
@@ -31,8 +34,76 @@ compositor_version() { mutter --version | head -1; }
 # window manager, and screen casts. Mutter 43 starts Xwayland at once here
 # (no session manager asks for it on demand).
 start_compositor() {
-  start_headless "$work/mutter.$1.log"
+  start_headless "$work/mutter.$1.log" "${2:-}"
   gdbus wait --session --timeout 10 org.gnome.Mutter.ScreenCast
+}
+
+# Opens a screen cast of the monitor and sets node (its PipeWire node) and
+# CAST_PID.
+start_cast() {
+  local word
+  coproc CAST { exec "$python" "$probe" mutter-cast 2>"$work/cast.log"; }
+  background_pids+=("$CAST_PID")
+  read -r -t 15 word node <&"${CAST[0]}" || true
+  if [ "${word:-}" != node ] || [ -z "${node:-}" ]; then
+    say "no screen cast:"
+    cat "$work/cast.log" >&2
+    exit 1
+  fi
+}
+
+stop_cast() {
+  kill "$CAST_PID" # it stops the cast session and ends
+  wait "$CAST_PID" 2>/dev/null || true
+}
+
+# GNOME's scale settings, on a 2560 x 1440 monitor: SETTING SCALE LAYOUT
+# XFT, where LAYOUT "logical" turns fractional scaling on (mutter then lays
+# monitors out in logical pixels) and XFT "gnome" merges Xft.dpi into
+# XWayland's resources as GNOME's settings daemon does (96 times mutter's
+# scale for X11 clients), "none" leaves it unset.
+settings=(
+  "1 1 device gnome"
+  "2 2 device gnome"
+  "2_without_xft_dpi 2 device none"
+  "1.5_fractional 1.5 logical gnome"
+  "2_fractional 2 logical gnome"
+)
+
+# Each setting: one start as the program chooses, as a native client and
+# through XWayland, each with a screenshot whose picture is compared with
+# the frames.
+scale_settings() {
+  local line setting scale layout xft applied x11_scale mode item env_args shot
+  : >"$work/settings.txt"
+  for line in "${settings[@]}"; do
+    read -r setting scale layout xft <<<"$line"
+    mkdir -p "$HOME/.config/glib-2.0/settings"
+    if [ "$layout" = logical ]; then
+      printf "[org/gnome/mutter]\nexperimental-features=['scale-monitor-framebuffer']\n"
+    fi >"$HOME/.config/glib-2.0/settings/keyfile"
+    GSETTINGS_BACKEND=keyfile start_compositor "scale-$setting" 2560x1440
+    read -r applied x11_scale < <("$python" "$probe" mutter-scale "$scale")
+    if [ "$xft" = gnome ]; then
+      echo "Xft.dpi: $((96 * x11_scale))" |
+        DISPLAY=$x_display XAUTHORITY=$x_authority xrdb -merge
+    fi
+    start_cast
+    for mode in chosen native xwayland; do
+      env_args=()
+      for item in $(mode_env $mode); do env_args+=(--env "$item"); done
+      shot=$out/$name-scale-$setting-$mode.png
+      say "scale $setting: $mode"
+      {
+        echo "$setting $mode"
+        "$python" "$probe" start --source "pipewire:$node" "${env_args[@]}" \
+          --log "$work/zav.scale.log" --shot "$shot" "$program" || echo "{}"
+        "$python" "$probe" picture-kind "$shot" "$FRAMES" "$applied" || echo "{}"
+      } >>"$work/settings.txt"
+    done
+    stop_cast
+    stop_compositor
+  done
 }
 
 stop_compositor() {
@@ -49,23 +120,20 @@ wireplumber >"$work/wireplumber.log" 2>&1 &
 background_pids+=($!)
 
 start_compositor measure
-coproc CAST { exec "$python" "$probe" mutter-cast 2>"$work/cast.log"; }
-background_pids+=("$CAST_PID")
-read -r -t 15 word node <&"${CAST[0]}" || true
-if [ "${word:-}" != node ] || [ -z "${node:-}" ]; then
-  say "no screen cast:"
-  cat "$work/cast.log" >&2
-  exit 1
-fi
+start_cast
 measure "pipewire:$node"
-kill "$CAST_PID" # it stops the cast session and ends
-wait "$CAST_PID" 2>/dev/null || true
+stop_cast
 stop_compositor
 
 compositor_goes_away
+scale_settings
 
 report <<'EOF'
 Times from exec, as medians. "window shows": the first screen-cast frame that differs
 from the desktop before the start; "picture whole": the first with the engine picture's
 own colours at full strength, once mutter's zoom-and-fade map animation is over.
 EOF
+echo
+echo "At GNOME's scale settings, 2560 x 1440 (\"chosen\": QT_QPA_PLATFORM unset, both"
+echo "WAYLAND_DISPLAY and DISPLAY set; the picture as the screenshot shows it):"
+"$python" "$probe" settings-table "$work/settings.txt"

@@ -26,6 +26,23 @@
       Prints the result table from the JSON lines that "start" printed into
       each FILE, one row a MODE: medians over the starts.
 
+  probe.py settings-table FILE
+      Prints the table of mutter.sh's scale settings from FILE: for each start
+      a line "SETTING MODE", then what "start" and "picture-kind" printed.
+
+  probe.py mutter-scale SCALE
+      Scales mutter's monitor by the supported scale nearest SCALE, through
+      org.gnome.Mutter.DisplayConfig, and prints the scale it has then and
+      the scale mutter gives X11 clients (its legacy UI scaling factor,
+      which GNOME's settings daemon turns into Xft.dpi).
+
+  probe.py picture-kind SHOT FRAMES SCALE
+      Finds the engine picture in the screenshot SHOT of a monitor at SCALE
+      and prints, as one JSON line, which of the pictures in FRAMES
+      (frame-NN.jpg and frame-NN@2x.jpg) it is and how: the 96-dpi one or
+      the one drawn at twice the density, pixel for pixel or resized
+      smoothly to its size on that monitor (or left at its own size).
+
 The engine picture is recognised by its colours: the light green of the
 cylinder block and the orange of the connecting rods cover some 35,000 and
 14,000 of its 370,000 pixels, and a plain desktop has neither. A compositor
@@ -259,6 +276,16 @@ def peak_rss_kib(pid):
     return None
 
 
+def window_system(pid):
+    """The window system plugin Qt loaded in the process."""
+    with open("/proc/%d/maps" % pid) as maps:
+        text = maps.read()
+    for plugin, system in (("libqxcb.so", "XWayland"), ("libqwayland-", "native")):
+        if plugin in text:
+            return system
+    return None
+
+
 def start(args):
     import argparse
     parser = argparse.ArgumentParser(prog="probe.py start")
@@ -321,6 +348,7 @@ def start(args):
         if process.poll() is None:
             result["peak_rss_kib"] = peak_rss_kib(process.pid)
             result["opengl"] = opengl_mapped(process.pid)
+            result["window_system"] = window_system(process.pid)
             if options.shot:
                 result["shot"] = options.shot
                 result["shot_ok"] = take_shot(options.source, options.shot)
@@ -418,6 +446,132 @@ def table(pairs):
         print("  " + note)
 
 
+# ---------------------------------------------------------------- scales
+
+def mutter_scale(wanted):
+    import dbus
+    bus = dbus.SessionBus()
+    config = dbus.Interface(
+        bus.get_object("org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig"),
+        "org.gnome.Mutter.DisplayConfig")
+    serial, monitors, _, _ = config.GetCurrentState()
+    logical_monitors = []
+    for spec, modes, _ in monitors:
+        for mode_id, _, _, _, _, scales, mode_properties in modes:
+            if mode_properties.get("is-current"):
+                scale = min(scales, key=lambda s: abs(float(s) - wanted))
+                logical_monitors.append((
+                    dbus.Int32(0), dbus.Int32(0), dbus.Double(scale), dbus.UInt32(0), True,
+                    [(spec[0], mode_id, dbus.Dictionary({}, signature="sv"))]))
+    # Method 1: for this session only, with no confirmation asked.
+    config.ApplyMonitorsConfig(serial, dbus.UInt32(1), logical_monitors,
+                               dbus.Dictionary({}, signature="sv"))
+    _, _, logical, properties = config.GetCurrentState()
+    print(float(logical[0][2]), int(properties["legacy-ui-scaling-factor"]))
+
+
+def picture_rgb(path, size=None):
+    """A picture file as float RGB, resized smoothly to SIZE if it differs."""
+    import gi
+    gi.require_version("GdkPixbuf", "2.0")
+    from gi.repository import GdkPixbuf
+    pixbuf = GdkPixbuf.Pixbuf.new_from_file(path)
+    if size and (pixbuf.get_width(), pixbuf.get_height()) != size:
+        pixbuf = pixbuf.scale_simple(size[0], size[1], GdkPixbuf.InterpType.BILINEAR)
+    channels, width, height = pixbuf.get_n_channels(), pixbuf.get_width(), pixbuf.get_height()
+    data = numpy.frombuffer(pixbuf.get_pixels(), numpy.uint8)
+    stride = pixbuf.get_rowstride()
+    # The last row need not be padded to the stride.
+    rows = [data[row * stride: row * stride + width * channels] for row in range(height)]
+    return numpy.stack(rows).reshape(height, width, channels)[:, :, :3].astype(numpy.float32)
+
+
+def locate(grey, template):
+    """Where TEMPLATE best matches GREY: zero-mean cross-correlation."""
+    height, width = template.shape
+    shot = grey - grey.mean()
+    padded = numpy.zeros_like(shot)
+    padded[:height, :width] = template - template.mean()
+    correlation = numpy.fft.irfft2(numpy.fft.rfft2(shot) * numpy.conj(numpy.fft.rfft2(padded)),
+                                   s=shot.shape)
+    correlation[shot.shape[0] - height + 1:, :] = -numpy.inf
+    correlation[:, shot.shape[1] - width + 1:] = -numpy.inf
+    y, x = numpy.unravel_index(numpy.argmax(correlation), correlation.shape)
+    return int(y), int(x)
+
+
+def closest_frame(shot, frames, suffix, size):
+    """The mean difference per channel between SHOT and the nearest of the
+    eighteen frames resized to SIZE, at the best place near where the first
+    one matches."""
+    grey = shot.mean(axis=2)
+    best = None
+    for k in range(18):
+        picture = picture_rgb(os.path.join(frames, "frame-%02d%s.jpg" % (k, suffix)), size)
+        if best is None:
+            top, left = locate(grey, picture.mean(axis=2))
+        for y in range(max(top - 2, 0), top + 3):
+            for x in range(max(left - 2, 0), left + 3):
+                area = shot[y:y + size[1], x:x + size[0]]
+                if area.shape[:2] != (size[1], size[0]):
+                    continue
+                difference = float(numpy.abs(area - picture).mean())
+                if best is None or difference < best[0]:
+                    best = (difference, y, x)
+    return best
+
+
+# A picture pixel for pixel differs by less than this, per channel: JPEG
+# decoders of the same library agree exactly.
+EXACT = 0.5
+
+
+def picture_kind(shot_path, frames, scale):
+    shot = read_png(shot_path).astype(numpy.float32)
+    candidates = []
+    for density, suffix in ((1, ""), (2, "@2x")):
+        for on_screen in sorted({scale, 1.0, 2.0}):
+            size = (round(1000 * on_screen), round(370 * on_screen))
+            found = closest_frame(shot, frames, suffix, size)
+            if found:
+                candidates.append((found[0], density, on_screen, found[1], found[2], size))
+    difference, density, on_screen, y, x, size = min(candidates)
+    name = "1x" if density == 1 else "2x"
+    if abs(on_screen - 1) < 0.01 and scale > 1.01:
+        kind = "%s unscaled on a scaled monitor: small" % name
+    elif abs(on_screen - density) < 0.01:
+        kind = "%s pixel for pixel" % name
+    else:
+        kind = "%s %s" % (name, "reduced" if on_screen < density else "enlarged")
+    area = shot[y:y + size[1], x:x + size[0]].mean(axis=2)
+    gradient = numpy.sqrt((numpy.diff(area, axis=1)[:-1, :] ** 2
+                           + numpy.diff(area, axis=0)[:, :-1] ** 2).mean())
+    print(json.dumps({"kind": kind, "difference": round(difference, 2),
+                      "rms_gradient": round(float(gradient), 1),
+                      "others": {"%dx at %.2f" % (d, o): round(c, 2)
+                                 for c, d, o, *_ in candidates}}))
+
+
+def settings_table(path):
+    with open(path) as lines:
+        entries = [line.strip() for line in lines]
+    rows = [("setting", "mode", "runs", "picture", "sharpness", "peak RSS MiB", "OpenGL")]
+    for index in range(0, len(entries) - 2, 3):
+        setting, mode = entries[index].split()
+        run, kind = json.loads(entries[index + 1]), json.loads(entries[index + 2])
+        loaded = any(driver in name for name in run.get("opengl", [])
+                     for driver in OPENGL_DRIVERS)
+        rows.append((setting, mode, run.get("window_system") or "?", kind.get("kind", "?"),
+                     "%.1f" % kind["rms_gradient"] if "rms_gradient" in kind else "?",
+                     "%.1f" % (run["peak_rss_kib"] / 1024.0) if "peak_rss_kib" in run else "?",
+                     "yes" if loaded else "no"))
+    widths = [max(len(row[i]) for row in rows) for i in range(len(rows[0]))]
+    for row in rows:
+        print("  " + "  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
+    print("  sharpness: the RMS of the picture's brightness gradient; the picture enlarged "
+          "by the compositor has less")
+
+
 def main():
     if len(sys.argv) < 2:
         raise SystemExit(__doc__)
@@ -430,6 +584,12 @@ def main():
         write_png(KWinShots().grab(), sys.argv[2])
     elif command == "table":
         table(sys.argv[2:])
+    elif command == "settings-table":
+        settings_table(sys.argv[2])
+    elif command == "mutter-scale":
+        mutter_scale(float(sys.argv[2]))
+    elif command == "picture-kind":
+        picture_kind(sys.argv[2], sys.argv[3], float(sys.argv[4]))
     elif command == "has-picture":
         sys.exit(0 if shows_picture(read_png(sys.argv[2])) else 1)
     else:
