@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs clang-tidy, with the checks in .clang-tidy, over the program's own
-# sources (app, engine, controls, layout, frames), two files at a time; with --all
-# over the tests and benchmarks too, which takes twice as long. Exits
-# non-zero on any finding and then prints the findings. It reads the
-# compile commands of the release preset configured into build-tidy/
+# sources (app, engine, controls, layout, frames, translations), two files
+# at a time; with --all over the tests and benchmarks too, which takes twice
+# as long. Exits non-zero on any finding and then prints the findings. It
+# reads the compile commands of the release preset configured into build-tidy/
 # without unity builds, so that each file is analysed as itself; nothing is
 # built there.
 set -euo pipefail
@@ -14,7 +14,7 @@ cmake --preset release -B build-tidy -DCMAKE_UNITY_BUILD=OFF >build-tidy/configu
   exit 1
 }
 
-folders="app|engine|controls|layout|frames"
+folders="app|engine|controls|layout|frames|translations"
 if [ "${1:-}" = "--all" ]; then
   folders="$folders|tests|bench"
 fi

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <QScreen>
 
 #include <cstdlib>
@@ -10,9 +11,15 @@
 #include "app/window/zav_window.h"
 #include "frames/frame_holders.h"
 #include "frames/picture_format.h"
+#include "translations/translators.h"
 
 int main(int /*argc*/, char** argv) {
-  zav::app::GuardDisplayConnection();
+  // The user's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), in effect
+  // once the application object exists; if Qt cannot reach the window
+  // system, already while the object is being made, so that the line that
+  // says so is in that language too.
+  zav::translations::Translators translators(QLocale::system());
+  zav::app::GuardDisplayConnection([&translators] { translators.Install(); });
   zav::app::ChooseCaptionBar();
   // Lets the desktop match the window to the installed desktop entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZAV_APP_ID));
@@ -20,6 +27,7 @@ int main(int /*argc*/, char** argv) {
   // no argument can choose its platform, plugins or style.
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
+  translators.Install();
   zav::app::EndDisplayGuard();
   zav::app::RequireTrueColourScreen();
   zav::app::InstallAccessibleInterfaces();

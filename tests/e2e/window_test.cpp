@@ -145,7 +145,9 @@ struct StartFailureCase {
 
 // A start that cannot show the window says why in one line and ends with
 // status 1: no X server there, a window system Qt does not have, no Wayland
-// compositor, a screen Qt cannot paint on.
+// compositor, a screen Qt cannot paint on. It says so in the user's
+// language, also when Qt fails while the program is still starting it, and
+// in English where the program is not translated into that language.
 const StartFailureCase StartFailureCases[] = {
     {"NoXServer", {"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb"},
      "zav: cannot open the X11 display \":65000\"\n"},
@@ -157,6 +159,14 @@ const StartFailureCase StartFailureCases[] = {
     {"EightBitScreen", {"EIGHT_BIT_SERVER", "QT_QPA_PLATFORM=xcb"},
      "zav: cannot draw on this screen: it has 8-bit colour, and zav needs 15-bit colour or "
      "more\n"},
+    {"NoXServerInGerman", {"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb", "LANGUAGE=de"},
+     "zav: das X11-Display \":65000\" kann nicht geöffnet werden\n"},
+    {"NoXServerInAnUntranslatedLanguage",
+     {"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb", "LANGUAGE=xx"},
+     "zav: cannot open the X11 display \":65000\"\n"},
+    {"EightBitScreenInJapanese", {"EIGHT_BIT_SERVER", "QT_QPA_PLATFORM=xcb", "LC_ALL=ja_JP.UTF-8"},
+     "zav: この画面には描画できません：8 ビットカラーですが、zav には 15 ビットカラー以上が必要"
+     "です\n"},
 };
 
 void PrintTo(const StartFailureCase& c, std::ostream* out) { *out << c.name; }
