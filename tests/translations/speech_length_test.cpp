@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/accessibility/picture_description.h"
 #include "engine/command.h"
@@ -67,17 +69,24 @@ double SpokenSeconds(const QString& text, const QString& voice) {
   return static_cast<double>(bytes.size() - HeaderBytes) / (rate * BytesPerSample);
 }
 
-struct LanguageCase {
-  const char* language;
-  const char* voice;  // espeak-ng's
-};
+// The translated languages, from po/LINGUAS.
+std::vector<std::string> Languages() {
+  std::vector<std::string> languages;
+  std::istringstream list(ZAV_LANGUAGES);  // "de,fr,..."
+  for (std::string language; std::getline(list, language, ',');) {
+    languages.push_back(language);
+  }
+  return languages;
+}
 
-void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.language; }
-
-const LanguageCase LanguageCases[] = {
-    {"de", "de"}, {"fr", "fr"}, {"es", "es"},   {"pt_BR", "pt-br"}, {"it", "it"},
-    {"pl", "pl"}, {"ru", "ru"}, {"zh_CN", "cmn"}, {"ja", "ja"},
-};
+// espeak-ng's voice for a language: its own name, in espeak-ng's spelling
+// ("pt-br"), but Mandarin's.
+QString Voice(const std::string& language) {
+  if (language == "zh_CN") {
+    return QStringLiteral("cmn");
+  }
+  return QString::fromStdString(language).toLower().replace('_', '-');
+}
 
 // At 120 degrees, a number of several words, in each motion.
 const engine::MotionState Motions[] = {
@@ -87,25 +96,25 @@ const engine::MotionState Motions[] = {
     {.FramePos = 6, .Command = engine::CmdHold, .HandMode = 1},
 };
 
-class SpeechLength : public testing::TestWithParam<LanguageCase> {};
+class SpeechLength : public testing::TestWithParam<std::string> {};
 
 TEST_P(SpeechLength, OfEachDescriptionIsAtMostTwiceTheEnglish) {
   for (const engine::MotionState& state : Motions) {
     const QString english = app::PictureDescription(state);
-    Translators translators{QLocale(QString::fromLatin1(GetParam().language))};
+    Translators translators{QLocale(QString::fromStdString(GetParam()))};
     translators.Install();
     const QString translated = app::PictureDescription(state);
     ASSERT_NE(translated, english) << "no translation";
     const double ratio =
-        SpokenSeconds(translated, GetParam().voice) / SpokenSeconds(english, "en");
-    std::cout << GetParam().language << ": " << ratio << " x \"" << english.toStdString()
+        SpokenSeconds(translated, Voice(GetParam())) / SpokenSeconds(english, "en");
+    std::cout << GetParam() << ": " << ratio << " x \"" << english.toStdString()
               << "\" for \"" << translated.toStdString() << "\"\n";
     EXPECT_LE(ratio, MostTimesTheEnglish) << translated.toStdString();
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SpeechLength, testing::ValuesIn(LanguageCases),
-                         [](const auto& info) { return std::string(info.param.language); });
+INSTANTIATE_TEST_SUITE_P(Languages, SpeechLength, testing::ValuesIn(Languages()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace zav::translations
