@@ -45,7 +45,7 @@ QString Reason(const StartFailureReason& reason) {
       return QCoreApplication::translate("StartFailure", "cannot start a window system: %1")
           .arg(detail);
   }
-  return detail;
+  return {};
 }
 
 }  // namespace

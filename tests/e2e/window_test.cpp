@@ -58,6 +58,30 @@ TEST_F(WindowWithoutManager, OpensCentredWithCaptionAndShowsAFramePixelForPixel)
   EXPECT_LE((client.topLeft() - CentredClient()).manhattanLength(), 1);
 }
 
+struct LanguageCase {
+  const char* name;
+  const char* variable;  // that chooses it
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
+
+// The caption, the window's size and the pictures are the same in every
+// language.
+class WindowInALanguage : public testing::TestWithParam<LanguageCase> {
+ protected:
+  ZavWindowProbe probe{Server()};
+};
+
+TEST_P(WindowInALanguage, KeepsItsCaptionSizeAndPictures) {
+  probe.Start({GetParam().variable});  // waits until it shows one of the frames exactly
+  ExpectTheLayout(probe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowInALanguage,
+                         testing::Values(LanguageCase{"German", "LANGUAGE=de"},
+                                         LanguageCase{"Japanese", "LC_ALL=ja_JP.UTF-8"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WindowWithoutManager, AtTwiceTheScaleKeepsItsLayoutAndShowsThePictureAtTwiceTheDensity) {
   probe.Start({"QT_SCALE_FACTOR=2"}, false);
   const QRect client = probe.ClientGeometry();
