@@ -45,7 +45,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # Qt's Wayland plugin: with it the program is a native client of a Wayland
-# session, without it XWayland's client.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# session, without it XWayland's client. Qt's translations: with them what
+# Qt shows of its own (a message box's button) is in the user's language
+# too, without them in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 include(CPack)

@@ -84,9 +84,10 @@ package() {
 first="$root/program"
 package "$first"
 # With no display it must say so and exit with status 1: it was built whole
-# and starts.
+# and starts. It says so in English whatever the language of the session.
 status=0
-output=$(DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM= "$first/zav" 2>&1) || status=$?
+output=$(DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM= LANGUAGE= LC_ALL=C.UTF-8 "$first/zav" 2>&1) ||
+  status=$?
 if [ "$status" -ne 1 ] || [[ "$output" != *"cannot open an X11 display"* ]]; then
   echo "the program alone built, but started with status $status: $output" >&2
   exit 1

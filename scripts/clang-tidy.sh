@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs clang-tidy, with the checks in .clang-tidy, over the program's own
-# sources (app, engine, controls, layout, frames), two files at a time; with --all
-# over the tests and benchmarks too, which takes twice as long. Exits
-# non-zero on any finding and then prints the findings. It reads the
-# compile commands of the release preset configured into build-tidy/
+# sources (app, engine, controls, layout, frames, translations), two files
+# at a time; with --all over the tests and benchmarks too, which takes twice
+# as long. Exits non-zero on any finding and then prints the findings. It
+# reads the compile commands of the release preset configured into build-tidy/
 # without unity builds, so that each file is analysed as itself; nothing is
 # built there but the headers that the build writes (Wayland protocols).
 set -euo pipefail
@@ -18,7 +18,7 @@ cmake --build build-tidy --target wayland_protocols >build-tidy/build.log 2>&1 |
   exit 1
 }
 
-folders="app|engine|controls|layout|frames"
+folders="app|engine|controls|layout|frames|translations"
 if [ "${1:-}" = "--all" ]; then
   folders="$folders|tests|bench"
 fi

@@ -2,8 +2,11 @@
 # Installs the Debian packages the build, the program, the tests (on X11
 # and, with sway and weston, on Wayland) and the Debian package (dpkg-shlibdeps, from
 # dpkg-dev) need, and the package's checks (lintian, groff, python3-debian);
-# does nothing when all of them are there. Given package names, it
-# installs those instead, the same way. The accessibility test reads the
+# the translations Qt's Linguist tools (their CMake files come with
+# qt6-tools-dev), Qt's own translations, gettext and po4a, and their length
+# check espeak-ng and kakasi (kanji to kana, which espeak-ng reads); does
+# nothing when all of them are there. Given package names, it installs those
+# instead, the same way. The accessibility test reads the
 # window through a private session bus (dbus-daemon), the accessibility bus
 # (at-spi2-core) and pyatspi; the screen-reader test runs Orca, which speaks
 # through speech-dispatcher and espeak-ng. The fuzzer's runtime comes with
@@ -22,6 +25,7 @@ packages=(
   dbus-daemon at-spi2-core python3-pyatspi
   orca speech-dispatcher speech-dispatcher-espeak-ng procps util-linux
   lintian groff-base python3-debian
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext po4a espeak-ng kakasi
 )
 
 sudo=()

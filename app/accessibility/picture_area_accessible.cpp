@@ -21,9 +21,9 @@ QRect PictureAreaAccessible::rect() const {
 QString PictureAreaAccessible::text(QAccessible::Text kind) const {
   switch (kind) {
     case QAccessible::Name:
-      return QString::fromLatin1(PictureName);
+      return PictureName();
     case QAccessible::Description:
-      return QString::fromStdString(PictureDescription(*state_));
+      return PictureDescription(*state_);
     default:
       return QAccessibleWidget::text(kind);
   }

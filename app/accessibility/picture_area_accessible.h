@@ -6,7 +6,7 @@
 
 namespace zav::app {
 
-// Picture1 as assistive technology reads it: an animation called PictureName
+// Picture1 as assistive technology reads it: an animation called PictureName()
 // whose description tells the crank angle on display and the motion. The
 // description is made from the window's motion state each time it is asked
 // for, never ahead: the loop does nothing for it.

@@ -16,17 +16,17 @@ constexpr std::string_view X11Lost = "The X11 connection broke";
 
 }  // namespace
 
-std::optional<std::string> ConnectionLossLine(const std::string& message,
-                                              const std::string& display,
-                                              const std::string& waylandDisplay,
-                                              bool x11Broken) {
+std::optional<ConnectionLoss> ConnectionLossOf(const std::string& message,
+                                               const std::string& display,
+                                               const std::string& waylandDisplay,
+                                               bool x11Broken) {
   if (message.starts_with(WaylandLost)) {
-    const std::string socket = waylandDisplay.empty() ? "wayland-0" : waylandDisplay;
-    return "zav: lost the connection to the Wayland compositor at \"" + socket +
-           "\": it has gone away";
+    // libwayland's default where WAYLAND_DISPLAY is not set.
+    return ConnectionLoss{ConnectionLoss::System::Wayland,
+                          waylandDisplay.empty() ? "wayland-0" : waylandDisplay};
   }
   if (x11Broken || message.starts_with(X11Lost)) {
-    return "zav: lost the connection to the X11 display \"" + display + "\": it has gone away";
+    return ConnectionLoss{ConnectionLoss::System::X11, display};
   }
   return std::nullopt;
 }

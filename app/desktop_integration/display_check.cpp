@@ -11,10 +11,13 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "app/desktop_integration/connection_loss.h"
+#include "app/desktop_integration/failure_lines.h"
 #include "app/desktop_integration/start_failure.h"
 
 namespace zav::app {
@@ -22,6 +25,7 @@ namespace {
 
 QtMessageHandler previousHandler = nullptr;
 bool guarding = false;
+std::function<void()> inTheUsersLanguage;
 
 // What Qt said so far while starting; its warnings before the fatal message
 // tell why that came.
@@ -32,8 +36,9 @@ StartReport& Report() {
 
 std::string Variable(const char* name) { return qEnvironmentVariable(name).toStdString(); }
 
-[[noreturn]] void EndWith(const std::string& line) {
-  std::fprintf(stderr, "%s\n", line.c_str());
+// The line in UTF-8, as Qt 6 takes every locale's text to be.
+[[noreturn]] void EndWith(const QString& line) {
+  std::fprintf(stderr, "%s\n", line.toUtf8().constData());
   std::fflush(stderr);
   std::_Exit(EXIT_FAILURE);
 }
@@ -43,10 +48,11 @@ void OnStartMessage(QtMsgType type, const QMessageLogContext& /*context*/,
   StartReport& report = Report();
   report.messages.push_back(message.toStdString());
   if (type == QtFatalMsg) {
+    inTheUsersLanguage();
     report.platform = Variable("QT_QPA_PLATFORM");
     report.display = Variable("DISPLAY");
     report.waylandDisplay = Variable("WAYLAND_DISPLAY");
-    EndWith(StartFailureLine(report));
+    EndWith(StartFailureLine(StartFailureReasons(report)));
   }
 }
 
@@ -63,11 +69,11 @@ bool X11ConnectionBroken() {
 // losing it, after which it ends the program: said in one line of our own.
 void OnRunningMessage(QtMsgType type, const QMessageLogContext& context,
                       const QString& message) {
-  if (const auto line = ConnectionLossLine(message.toStdString(), Variable("DISPLAY"),
-                                           Variable("WAYLAND_DISPLAY"), X11ConnectionBroken())) {
+  if (const auto loss = ConnectionLossOf(message.toStdString(), Variable("DISPLAY"),
+                                         Variable("WAYLAND_DISPLAY"), X11ConnectionBroken())) {
     // Qt's threads may each find the connection broken: one line only.
     static std::once_flag once;
-    std::call_once(once, [&] { EndWith(*line); });
+    std::call_once(once, [&] { EndWith(ConnectionLossLine(*loss)); });
   }
   previousHandler(type, context, message);
 }
@@ -90,7 +96,8 @@ constexpr int TrueColourDepth = 15;
 
 }  // namespace
 
-void GuardDisplayConnection() {
+void GuardDisplayConnection(std::function<void()> useTheUsersLanguage) {
+  inTheUsersLanguage = std::move(useTheUsersLanguage);
   guarding = true;
   previousHandler = qInstallMessageHandler(OnStartMessage);
   wl_log_set_handler_client(OnWaylandLog);
@@ -106,9 +113,7 @@ void RequireTrueColourScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int depth = screen != nullptr ? screen->depth() : TrueColourDepth;
   if (depth < TrueColourDepth) {
-    EndWith("zav: cannot draw on this screen: it has " + std::to_string(depth) +
-            "-bit colour, and zav needs " + std::to_string(TrueColourDepth) +
-            "-bit colour or more");
+    EndWith(ShallowScreenLine(depth, TrueColourDepth));
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace zav::app {
 
 // Qt aborts when it cannot reach the window system. While the application
@@ -7,7 +9,10 @@ namespace zav::app {
 // the cause (see StartFailureLine) and exit status 1; afterwards Qt's words
 // on losing the window system become the line of ConnectionLossLine, with
 // status 1 as before, and other messages go to Qt's default handler again.
-void GuardDisplayConnection();
+// Qt fails inside the application object's constructor, before the program
+// could install its translations: `useTheUsersLanguage` installs them, on
+// the application object as it is being made, before the line is worded.
+void GuardDisplayConnection(std::function<void()> useTheUsersLanguage);
 void EndDisplayGuard();
 
 // Qt paints only on true-colour screens, of 15 bits a pixel or more: on

@@ -24,53 +24,42 @@ std::optional<std::string> After(const std::string& message, std::string_view pr
   return rest.substr(0, rest.find(end));
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
-std::string NoXDisplayReason(const std::string& display) {
-  return display.empty() ? "cannot open an X11 display: DISPLAY is not set"
-                         : "cannot open the X11 display " + Quoted(display);
+StartFailureReason NoXDisplayReason(const std::string& display) {
+  if (display.empty()) {
+    return {StartFailureCause::DisplayNotSet, "", ""};
+  }
+  return {StartFailureCause::NoXDisplay, display, ""};
 }
 
 // libwayland's default where WAYLAND_DISPLAY is not set.
-std::string NoCompositorReason(const std::string& waylandDisplay, const std::string& why) {
-  const std::string socket = waylandDisplay.empty() ? "wayland-0" : waylandDisplay;
-  return "cannot connect to a Wayland compositor at " + Quoted(socket) + " (" + why + ")";
-}
-
-std::string NoSuchPluginReason(const std::string& name, const std::string& platform) {
-  return "Qt has no window system " + Quoted(name) + " (QT_QPA_PLATFORM=" + Quoted(platform) +
-         "; xcb is X11, wayland is Wayland)";
-}
-
-// For a cause not known here: the first line of Qt's fatal message.
-std::string UnknownCause(const std::string& message) {
-  return "cannot start a window system: " + message.substr(0, message.find('\n'));
+StartFailureReason NoCompositorReason(const std::string& waylandDisplay, const std::string& why) {
+  return {StartFailureCause::NoCompositor, waylandDisplay.empty() ? "wayland-0" : waylandDisplay,
+          why};
 }
 
 }  // namespace
 
-std::string StartFailureLine(const StartReport& report) {
-  std::string reasons;
-  std::string pending;  // the cause of the attempt now under way
-  const auto add = [&reasons](const std::string& reason) {
-    reasons += (reasons.empty() ? "" : "; ") + reason;
-  };
+std::vector<StartFailureReason> StartFailureReasons(const StartReport& report) {
+  std::vector<StartFailureReason> reasons;
+  std::optional<StartFailureReason> pending;  // the cause of the attempt now under way
   for (const std::string& message : report.messages) {
     if (const auto name = After(message, NoSuchPlugin, '"')) {
-      add(NoSuchPluginReason(*name, report.platform));
+      reasons.push_back({StartFailureCause::NoSuchWindowSystem, *name, report.platform});
     } else if (message.starts_with(NoXDisplay)) {
       pending = NoXDisplayReason(report.display);
     } else if (const auto why = After(message, NoCompositor, ')')) {
       pending = NoCompositorReason(report.waylandDisplay, *why);
     } else if (const auto failed = After(message, PluginFailed, '"')) {
-      add(pending.empty() ? "Qt could not start the window system " + Quoted(*failed) : pending);
-      pending.clear();
+      reasons.push_back(pending.value_or(
+          StartFailureReason{StartFailureCause::WindowSystemFailed, *failed, ""}));
+      pending.reset();
     }
   }
   if (reasons.empty() && !report.messages.empty()) {
-    reasons = UnknownCause(report.messages.back());
+    const std::string& last = report.messages.back();
+    reasons.push_back({StartFailureCause::NotKnown, "", last.substr(0, last.find('\n'))});
   }
-  return "zav: " + reasons;
+  return reasons;
 }
 
 }  // namespace zav::app

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <QScreen>
 
 #include <cstdlib>
@@ -12,9 +13,15 @@
 #include "app/window/zav_window.h"
 #include "frames/frame_holders.h"
 #include "frames/picture_format.h"
+#include "translations/translators.h"
 
 int main(int /*argc*/, char** argv) {
-  zav::app::GuardDisplayConnection();
+  // The user's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), in effect
+  // once the application object exists; if Qt cannot reach the window
+  // system, already while the object is being made, so that the line that
+  // says so is in that language too.
+  zav::translations::Translators translators(QLocale::system());
+  zav::app::GuardDisplayConnection([&translators] { translators.Install(); });
   const zav::app::WindowSystemChoice windowSystem = zav::app::ChooseWindowSystem();
   zav::app::LeaveCaptionBarToCompositor(windowSystem);
   // Lets the desktop match the window to the installed desktop entry and icon.
@@ -32,6 +39,7 @@ int main(int /*argc*/, char** argv) {
   int qtArgc = static_cast<int>(qtArguments.size());
   qtArguments.push_back(nullptr);
   QApplication application(qtArgc, qtArguments.data());
+  translators.Install();
   zav::app::EndDisplayGuard();
   zav::app::RequireTrueColourScreen();
   zav::app::InstallAccessibleInterfaces();

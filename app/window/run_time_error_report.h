@@ -4,9 +4,15 @@
 
 #include "engine/run_time_error.h"
 
+class QString;
 class QWidget;
 
 namespace zav::app {
+
+// The message box's text: the error's number, its description and the
+// detail, in the operator's language (the number as a code, in plain
+// digits; the detail as the raising code gave it).
+QString RunTimeErrorText(const engine::RunTimeError& error);
 
 // Shows the error's number and description in a message box and, once the
 // operator has dismissed it, ends the program with exit status 1.

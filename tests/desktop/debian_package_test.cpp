@@ -1,11 +1,13 @@
 // Builds the Debian package with CPack into a scratch folder and reads it
-// back with dpkg-deb: its name, what it depends on, what it holds; and has
-// lintian, Debian's own package checker, judge it.
+// back with dpkg-deb: its name, what it depends on, what it holds, its
+// translations; and has lintian, Debian's own package checker, judge it.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -98,9 +100,9 @@ TEST_F(Package, DependsOnTheRuntimeLibrariesAndTheX11Plugin) {
   }
 }
 
-TEST_F(Package, RecommendsTheWaylandPlugin) {
+TEST_F(Package, RecommendsTheWaylandPluginAndQtsTranslations) {
   EXPECT_EQ(DependedOn(Query({"dpkg-deb", "--field", Deb(), "Recommends"})),
-            std::set<std::string>{"qt6-wayland"});
+            (std::set<std::string>{"qt6-wayland", "qt6-translations-l10n"}));
 }
 
 // Regular files in a `dpkg-deb --contents` listing, without the leading "./".
@@ -121,6 +123,24 @@ TEST_F(Package, HoldsWhatInstallInstallsUnderUsr) {
     expected.insert("usr/" + file.path);
   }
   EXPECT_EQ(RegularFiles(Query({"dpkg-deb", "--contents", Deb()})), expected);
+}
+
+// The entry and the metainfo in the package are the ones with the
+// translations merged in (the manual pages are in the listing above).
+TEST_F(Package, HoldsTheTranslatedDesktopEntryAndMetainfo) {
+  const ScratchFolder unpacked;
+  Query({"dpkg-deb", "--extract", Deb(), unpacked.Path().string()});
+  const auto read = [&](const std::string& path) {
+    std::ifstream in(unpacked.Path() / path);
+    return std::string{std::istreambuf_iterator<char>(in), {}};
+  };
+  const std::string entry = read("usr/share/applications/" ZAV_APP_ID ".desktop");
+  const std::string metainfo = read("usr/share/metainfo/" ZAV_APP_ID ".metainfo.xml");
+  for (const std::string& language : TranslatedLanguages()) {
+    EXPECT_NE(entry.find("\nComment[" + language + "]="), std::string::npos) << language;
+    EXPECT_NE(metainfo.find("<summary xml:lang=\"" + language + "\">"), std::string::npos)
+        << language;
+  }
 }
 
 // The lines of a lintian report that give an error or a warning tag.

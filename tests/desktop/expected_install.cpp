@@ -1,6 +1,17 @@
 #include "expected_install.h"
 
+#include <sstream>
+
 namespace zav::desktop::testing {
+
+std::vector<std::string> TranslatedLanguages() {
+  std::vector<std::string> languages;
+  std::istringstream list(ZAV_LANGUAGES);  // "de,fr,..."
+  for (std::string language; std::getline(list, language, ',');) {
+    languages.push_back(language);
+  }
+  return languages;
+}
 
 std::vector<InstalledFile> ExpectedInstall(std::string_view appId) {
   const std::string id(appId);
@@ -12,6 +23,10 @@ std::vector<InstalledFile> ExpectedInstall(std::string_view appId) {
       {"copyright", "share/doc/zav/copyright", 0},
       {"changelog", "share/doc/zav/changelog.gz", 0},
   };
+  for (const std::string& language : TranslatedLanguages()) {
+    files.push_back(
+        {"manual page in " + language, "share/man/" + language + "/man1/zav.1.gz", 0});
+  }
   for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
     const std::string side = std::to_string(size) + "x" + std::to_string(size);
     std::string path = "share/icons/hicolor/";

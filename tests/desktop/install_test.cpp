@@ -1,7 +1,8 @@
 // Installs the build as a package build does, into a scratch folder with
 // DESTDIR and the prefix /usr, and checks what lands where: every file in
-// place, nothing else, a tree the desktop's own tools accept, and the
-// documentation in the form Debian asks for.
+// place, nothing else, a tree the desktop's own tools accept, the
+// documentation in the form Debian asks for, and the translations merged
+// into the desktop entry, the metainfo and the manual pages.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,13 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "expected_install.h"
 #include "run_command.h"
@@ -155,18 +159,83 @@ TEST_F(Installed, CompressedFilesHoldNoNameOrTime) {
   }
 }
 
-// groff formats the page without a single warning (-ww turns all on).
-TEST_F(Installed, ManualPageFormatsWithoutWarnings) {
-  const CommandResult text =
-      RunCommand({"gzip", "-dc", (Prefix() / ManualPage).string()}, {}, CommandTimeout);
-  ASSERT_EQ(text.status, 0) << text.output;
-  const ScratchFolder folder;
-  const fs::path page = folder.Path() / "zav.1";
-  std::ofstream(page) << text.output;
-  const CommandResult groff =
-      RunCommand({"groff", "-ww", "-z", "-man", page.string()}, {}, CommandTimeout);
-  EXPECT_EQ(groff.status, 0) << groff.output;
-  EXPECT_EQ(groff.output, "");
+// groff's warnings on a page, but those lintian lets pass on a Japanese,
+// Korean or Chinese page: groff fills lines of those scripts by their
+// characters, with few spaces to adjust.
+std::string Warnings(const std::string& groffOutput, const std::string& language) {
+  const bool asian = language.starts_with("ja") || language.starts_with("ko") ||
+                     language.starts_with("zh");
+  std::istringstream lines(groffOutput);
+  std::string kept;
+  for (std::string line; std::getline(lines, line);) {
+    if (!asian || (line.find("cannot adjust line") == std::string::npos &&
+                   line.find("can't break line") == std::string::npos)) {
+      kept += line + "\n";
+    }
+  }
+  return kept;
+}
+
+// groff formats each page, in English and translated, without a single
+// warning (-ww turns all on), read as UTF-8 (-k) for a terminal.
+TEST_F(Installed, ManualPagesFormatWithoutWarnings) {
+  std::vector<std::pair<std::string, std::string>> pages{{"", ManualPage}};
+  for (const std::string& language : TranslatedLanguages()) {
+    pages.emplace_back(language, "share/man/" + language + "/man1/zav.1.gz");
+  }
+  for (const auto& [language, path] : pages) {
+    SCOPED_TRACE(path);
+    const CommandResult text =
+        RunCommand({"gzip", "-dc", (Prefix() / path).string()}, {}, CommandTimeout);
+    ASSERT_EQ(text.status, 0) << text.output;
+    const ScratchFolder folder;
+    const fs::path page = folder.Path() / "zav.1";
+    std::ofstream(page) << text.output;
+    const CommandResult groff = RunCommand(
+        {"groff", "-k", "-Tutf8", "-ww", "-z", "-man", page.string()}, {}, CommandTimeout);
+    EXPECT_EQ(groff.status, 0) << groff.output;
+    EXPECT_EQ(Warnings(groff.output, language), "");
+  }
+}
+
+// The entry's keys that people read, in every language, the name but: it
+// is the program's own, the same in every language.
+TEST_F(Installed, DesktopEntryIsTranslatedButItsName) {
+  const fs::path entry = Prefix() / "share/applications" / ZAV_APP_ID ".desktop";
+  for (const std::string& language : TranslatedLanguages()) {
+    SCOPED_TRACE(language);
+    for (const std::string key : {"GenericName", "Comment", "Keywords"}) {
+      const std::string translated = DesktopEntryValue(entry, key + "[" + language + "]");
+      EXPECT_NE(translated, "") << key;
+      EXPECT_NE(translated, DesktopEntryValue(entry, key)) << key;
+    }
+    EXPECT_EQ(DesktopEntryValue(entry, "Name[" + language + "]"), "");
+  }
+  EXPECT_EQ(DesktopEntryValue(entry, "Name"), "zav");
+}
+
+// How many times `text` holds `part`.
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// The summary, both paragraphs of the description and the screenshot's
+// caption in every language; the name once, untranslated.
+TEST_F(Installed, MetainfoIsTranslatedButItsName) {
+  std::ifstream in(Prefix() / "share/metainfo" / ZAV_APP_ID ".metainfo.xml");
+  const std::string metainfo{std::istreambuf_iterator<char>(in), {}};
+  for (const std::string& language : TranslatedLanguages()) {
+    SCOPED_TRACE(language);
+    const std::string lang = "xml:lang=\"" + language + "\">";
+    EXPECT_EQ(Occurrences(metainfo, "<summary " + lang), 1U);
+    EXPECT_EQ(Occurrences(metainfo, "<p " + lang), 2U);
+    EXPECT_EQ(Occurrences(metainfo, "<caption " + lang), 1U);
+  }
+  EXPECT_EQ(Occurrences(metainfo, "<name"), 1U);
 }
 
 // dpkg reads the changelog without a warning, and its latest entry is the

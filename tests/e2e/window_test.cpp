@@ -58,6 +58,30 @@ TEST_F(WindowWithoutManager, OpensCentredWithCaptionAndShowsAFramePixelForPixel)
   EXPECT_LE((client.topLeft() - CentredClient()).manhattanLength(), 1);
 }
 
+struct LanguageCase {
+  const char* name;
+  const char* variable;  // that chooses it
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
+
+// The caption, the window's size and the pictures are the same in every
+// language.
+class WindowInALanguage : public testing::TestWithParam<LanguageCase> {
+ protected:
+  ZavWindowProbe probe{Server()};
+};
+
+TEST_P(WindowInALanguage, KeepsItsCaptionSizeAndPictures) {
+  probe.Start({GetParam().variable});  // waits until it shows one of the frames exactly
+  ExpectTheLayout(probe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowInALanguage,
+                         testing::Values(LanguageCase{"German", "LANGUAGE=de"},
+                                         LanguageCase{"Japanese", "LC_ALL=ja_JP.UTF-8"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WindowWithoutManager, AtTwiceTheScaleKeepsItsLayoutAndShowsThePictureAtTwiceTheDensity) {
   probe.Start({"QT_SCALE_FACTOR=2"}, false);
   const QRect client = probe.ClientGeometry();
@@ -145,7 +169,9 @@ struct StartFailureCase {
 
 // A start that cannot show the window says why in one line and ends with
 // status 1: no X server there, a window system Qt does not have, no Wayland
-// compositor, a screen Qt cannot paint on.
+// compositor, a screen Qt cannot paint on. It says so in the user's
+// language, also when Qt fails while the program is still starting it, and
+// in English where the program is not translated into that language.
 const StartFailureCase StartFailureCases[] = {
     {"NoXServer", {"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb"},
      "zav: cannot open the X11 display \":65000\"\n"},
@@ -157,6 +183,14 @@ const StartFailureCase StartFailureCases[] = {
     {"EightBitScreen", {"EIGHT_BIT_SERVER", "QT_QPA_PLATFORM=xcb"},
      "zav: cannot draw on this screen: it has 8-bit colour, and zav needs 15-bit colour or "
      "more\n"},
+    {"NoXServerInGerman", {"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb", "LANGUAGE=de"},
+     "zav: das X11-Display \":65000\" kann nicht geöffnet werden\n"},
+    {"NoXServerInAnUntranslatedLanguage",
+     {"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb", "LANGUAGE=xx"},
+     "zav: cannot open the X11 display \":65000\"\n"},
+    {"EightBitScreenInJapanese", {"EIGHT_BIT_SERVER", "QT_QPA_PLATFORM=xcb", "LC_ALL=ja_JP.UTF-8"},
+     "zav: この画面には描画できません：8 ビットカラーですが、zav には 15 ビットカラー以上が必要"
+     "です\n"},
 };
 
 void PrintTo(const StartFailureCase& c, std::ostream* out) { *out << c.name; }

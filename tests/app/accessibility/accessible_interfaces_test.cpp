@@ -2,12 +2,16 @@
 // hands to the desktop's accessibility bus.
 
 #include <QAccessible>
+#include <QLocale>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "app/accessibility/accessible_interfaces.h"
 #include "app/window/zav_window.h"
 #include "layout/window_layout.h"
+#include "translations/translators.h"
 
 namespace zav::app {
 namespace {
@@ -55,6 +59,44 @@ TEST_F(AccessibleWindowTest, DescriptionFollowsTheStateTheHandlersWrite) {
   window.Clicked();
   EXPECT_EQ(description(), "Crank at 0 degrees, running backward.");
 }
+
+struct TranslatedCase {
+  const char* language;
+  const char* name;
+  const char* holding;   // at start, never shown
+  const char* backward;  // after '-'
+  const char* handMode;  // after a click
+};
+
+void PrintTo(const TranslatedCase& c, std::ostream* os) { *os << c.language; }
+
+const TranslatedCase TranslatedCases[] = {
+    {"de", "Gegenkolbenmotor im Schnitt", "Kurbel bei 0 Grad, angehalten.",
+     "Kurbel bei 0 Grad, läuft rückwärts.", "Kurbel bei 0 Grad, im Handbetrieb."},
+    {"ja", "対向ピストンエンジンの断面図", "クランク角0度、停止中。", "クランク角0度、逆転。",
+     "クランク角0度、手動モード。"},
+};
+
+class TranslatedWindowTest : public AccessibleWindowTest,
+                             public testing::WithParamInterface<TranslatedCase> {};
+
+// In another language the picture speaks it; the window keeps its caption.
+TEST_P(TranslatedWindowTest, NamesAndDescribesThePictureInTheLanguage) {
+  translations::Translators translators(QLocale(QString::fromLatin1(GetParam().language)));
+  translators.Install();
+  ASSERT_NE(areaFace, nullptr);
+  EXPECT_EQ(windowFace->text(QAccessible::Name), QString::fromLatin1(layout::Caption));
+  const auto text = [&](QAccessible::Text kind) { return areaFace->text(kind).toStdString(); };
+  EXPECT_EQ(text(QAccessible::Name), GetParam().name);
+  EXPECT_EQ(text(QAccessible::Description), GetParam().holding);
+  window.CharacterTyped('-');
+  EXPECT_EQ(text(QAccessible::Description), GetParam().backward);
+  window.Clicked();
+  EXPECT_EQ(text(QAccessible::Description), GetParam().handMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, testing::ValuesIn(TranslatedCases),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 }  // namespace
 }  // namespace zav::app

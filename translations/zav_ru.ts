@@ -1,0 +1,141 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>ConnectionLoss</name>
+    <message>
+        <source>lost the connection to the Wayland compositor at &quot;%1&quot;: it has gone away</source>
+        <extracomment>Printed when the Wayland compositor ends while the program runs: %1 is its socket.</extracomment>
+        <translation>потеряно соединение с композитором Wayland по адресу &quot;%1&quot;: он завершил работу</translation>
+    </message>
+    <message>
+        <source>lost the connection to the X11 display &quot;%1&quot;: it has gone away</source>
+        <extracomment>Printed when the X server ends while the program runs: %1 is the X11 display&apos;s name.</extracomment>
+        <translation>потеряно соединение с дисплеем X11 &quot;%1&quot;: он завершил работу</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDescription</name>
+    <message>
+        <source>Opposed-piston engine cut-away</source>
+        <extracomment>What a screen reader calls the engine picture: a drawing of an opposed-piston engine with the near half cut away to show its inside.</extracomment>
+        <translation>Двигатель с противоположно движущимися поршнями в разрезе</translation>
+    </message>
+    <message numerus="yes">
+        <source>Crank at %Ln degrees, running forward.</source>
+        <extracomment>What a screen reader says of the engine picture while the engine runs forward: the crank&apos;s angle from outer dead centre. Keep it short: it is spoken at every change of motion.</extracomment>
+        <translation>
+            <numerusform>Угол кривошипа %Ln градус, вращение вперёд.</numerusform>
+            <numerusform>Угол кривошипа %Ln градуса, вращение вперёд.</numerusform>
+            <numerusform>Угол кривошипа %Ln градусов, вращение вперёд.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Crank at %Ln degrees, running backward.</source>
+        <extracomment>The same while the engine runs backward.</extracomment>
+        <translation>
+            <numerusform>Угол кривошипа %Ln градус, вращение назад.</numerusform>
+            <numerusform>Угол кривошипа %Ln градуса, вращение назад.</numerusform>
+            <numerusform>Угол кривошипа %Ln градусов, вращение назад.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Crank at %Ln degrees, holding.</source>
+        <extracomment>The same while the engine stands still, between single steps.</extracomment>
+        <translation>
+            <numerusform>Угол кривошипа %Ln градус, остановка.</numerusform>
+            <numerusform>Угол кривошипа %Ln градуса, остановка.</numerusform>
+            <numerusform>Угол кривошипа %Ln градусов, остановка.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Crank at %Ln degrees, in hand mode.</source>
+        <extracomment>The same in hand mode, where moving the pointer turns the crank.</extracomment>
+        <translation>
+            <numerusform>Угол кривошипа %Ln градус, ручной режим.</numerusform>
+            <numerusform>Угол кривошипа %Ln градуса, ручной режим.</numerusform>
+            <numerusform>Угол кривошипа %Ln градусов, ручной режим.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RunTimeError</name>
+    <message>
+        <source>Overflow</source>
+        <extracomment>A run-time error&apos;s description: a number too large for what it sets.</extracomment>
+        <translation>Переполнение</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <extracomment>A run-time error&apos;s description: memory or a thread could not be had.</extracomment>
+        <translation>Недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <extracomment>A run-time error&apos;s description: an index outside a table.</extracomment>
+        <translation>Индекс вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>Invalid picture</source>
+        <extracomment>A run-time error&apos;s description: one of the built-in pictures does not decode.</extracomment>
+        <translation>Недопустимое изображение</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A run-time error&apos;s description (%1), then the cause in detail (%2), which stays in English.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Run-time error &apos;%1&apos;:
+
+%2</source>
+        <extracomment>The run-time error message box&apos;s text: %1 is the error&apos;s number, a code that is the same in every language; %2 its description.</extracomment>
+        <translation>Ошибка выполнения &apos;%1&apos;:
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>StartFailure</name>
+    <message>
+        <source>Qt has no window system &quot;%1&quot; (QT_QPA_PLATFORM=&quot;%2&quot;; xcb is X11, wayland is Wayland)</source>
+        <extracomment>Printed when the program cannot start: %1 is the window system asked for, %2 the variable&apos;s value. Keep QT_QPA_PLATFORM, xcb, wayland.</extracomment>
+        <translation>в Qt нет оконной системы &quot;%1&quot; (QT_QPA_PLATFORM=&quot;%2&quot;; xcb — это X11, wayland — это Wayland)</translation>
+    </message>
+    <message>
+        <source>cannot open an X11 display: DISPLAY is not set</source>
+        <extracomment>Printed when the program cannot start. Keep DISPLAY: it is a variable.</extracomment>
+        <translation>не удаётся открыть дисплей X11: переменная DISPLAY не задана</translation>
+    </message>
+    <message>
+        <source>cannot open the X11 display &quot;%1&quot;</source>
+        <extracomment>Printed when the program cannot start: %1 is the X11 display&apos;s name.</extracomment>
+        <translation>не удаётся открыть дисплей X11 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>cannot connect to a Wayland compositor at &quot;%1&quot; (%2)</source>
+        <extracomment>Printed when the program cannot start: %1 is the Wayland socket, %2 the system&apos;s reason, which stays in English.</extracomment>
+        <translation>не удаётся подключиться к композитору Wayland по адресу &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>Qt could not start the window system &quot;%1&quot;</source>
+        <extracomment>Printed when the program cannot start: %1 is the window system&apos;s name.</extracomment>
+        <translation>Qt не удалось запустить оконную систему &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>cannot start a window system: %1</source>
+        <extracomment>Printed when the program cannot start: %1 is Qt&apos;s own message, which stays in English.</extracomment>
+        <translation>не удаётся запустить оконную систему: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two reasons why the program could not start, each a window system Qt tried, in the order tried.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>cannot draw on this screen: it has %1-bit colour, and zav needs %2-bit colour or more</source>
+        <extracomment>Printed when the screen has too few colours for Qt to paint on: %1 is the screen&apos;s bits a pixel, %2 the fewest Qt paints on (15). Keep zav, the program&apos;s name.</extracomment>
+        <translation>невозможно рисовать на этом экране: у него %1-битный цвет, а zav нужен %2-битный цвет или больше</translation>
+    </message>
+</context>
+</TS>
