@@ -4,8 +4,7 @@
 
 namespace zav::controls {
 
-void Picture1_KeyPress(engine::MotionState& state, WindowEnd& window,
-                       std::int16_t keyAscii) {
+void Picture1_KeyPress(engine::MotionState& state, WindowEnd& window, std::int16_t keyAscii) {
   if (keyAscii == KeyEscape) {
     window.Cls();
     window.EndProgram();

@@ -7,8 +7,8 @@
 
 namespace zav::controls {
 
-void Picture1_MouseMove(engine::MotionState& state, int /*button*/,
-                        int /*shift*/, float x, float y) {
+void Picture1_MouseMove(engine::MotionState& state, int /*button*/, int /*shift*/, float x,
+                        float y) {
   if (state.HandMode == 0) {
     const float count = (x * SpeedFactor) * y;
     if (!std::isfinite(count)) {
@@ -18,8 +18,7 @@ void Picture1_MouseMove(engine::MotionState& state, int /*button*/,
   }
   if (state.HandMode != 0) {
     state.PauseCount = HandModePauseCount;
-    state.Command = y >= state.LastPointerY ? engine::CmdStepForward
-                                            : engine::CmdStepBack;
+    state.Command = y >= state.LastPointerY ? engine::CmdStepForward : engine::CmdStepBack;
     state.LastPointerY = y;
   }
 }

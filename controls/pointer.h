@@ -14,8 +14,7 @@ inline constexpr float HandModePauseCount = 10000.0F;
 // hand mode it sets the speed; in hand mode it steps the crank forward for a
 // move down or sideways and back for a move up. Throws RunTimeError (overflow)
 // and keeps PauseCount when the speed product is not a finite number.
-void Picture1_MouseMove(engine::MotionState& state, int button, int shift,
-                        float x, float y);
+void Picture1_MouseMove(engine::MotionState& state, int button, int shift, float x, float y);
 
 // A click toggles hand mode, saving the motion when it is entered and putting
 // it back when it is left.

@@ -13,13 +13,13 @@ inline constexpr float StartPauseCount = 1000000.0F;
 // before the activation sets the start values over Command and PauseCount
 // alone. ReverseRun and ForwardRun are never 1 together.
 struct MotionState {
-  int FramePos = 0;          // 0..17, the frame shown by the last pass
-  int Command = 0;           // one of the Cmd* values
-  int ReverseRun = 0;        // 1 while a reverse run started by key is in force
-  int ForwardRun = 0;        // 1 while a forward run started by key is in force
-  float PauseCount = 0.0F;   // counting passes after each frame; may be negative
-  int HandMode = 0;          // 1 while the pointer turns the crank by hand
-  float LastPointerY = 0.0F; // y of the previous pointer move in hand mode
+  int FramePos = 0;           // 0..17, the frame shown by the last pass
+  int Command = 0;            // one of the Cmd* values
+  int ReverseRun = 0;         // 1 while a reverse run started by key is in force
+  int ForwardRun = 0;         // 1 while a forward run started by key is in force
+  float PauseCount = 0.0F;    // counting passes after each frame; may be negative
+  int HandMode = 0;           // 1 while the pointer turns the crank by hand
+  float LastPointerY = 0.0F;  // y of the previous pointer move in hand mode
   int SavedCommand = 0;
   int SavedReverseRun = 0;
   int SavedForwardRun = 0;

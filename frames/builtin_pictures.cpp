@@ -16,13 +16,13 @@ namespace zav::frames {
 
 std::span<const unsigned char> BuiltinPictureFile(int number, int density) {
   const int k = number - 1;
-  if (k < 0 || k >= engine::FrameCount ||
-      (density != SingleDensity && density != DoubleDensity)) {
+  if (k < 0 || k >= engine::FrameCount || (density != SingleDensity && density != DoubleDensity)) {
     return {};
   }
   const bool single = density == SingleDensity;
   const unsigned char* files = single ? zav_builtin_frames : zav_builtin_frames_2x;
-  const std::uint64_t* offsets = single ? zav_builtin_frames_offsets : zav_builtin_frames_2x_offsets;
+  const std::uint64_t* offsets =
+      single ? zav_builtin_frames_offsets : zav_builtin_frames_2x_offsets;
   return {files + offsets[k], static_cast<std::size_t>(offsets[k + 1] - offsets[k])};
 }
 

@@ -36,13 +36,14 @@ std::size_t RoundedToHugePages(std::size_t bytes) {
 // Aligned to a huge page: the unaligned ends of a larger mapping go back.
 unsigned char* AllocateBlock(std::size_t bytes) {
   const std::size_t rounded = RoundedToHugePages(bytes);
-  void* mapped = mmap(nullptr, rounded + HugePage, PROT_READ | PROT_WRITE,
-                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  void* mapped =
+      mmap(nullptr, rounded + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) {
     throw std::bad_alloc();
   }
   auto* start = static_cast<unsigned char*>(mapped);
-  const std::size_t head = (HugePage - reinterpret_cast<std::uintptr_t>(start) % HugePage) % HugePage;
+  const std::size_t head =
+      (HugePage - reinterpret_cast<std::uintptr_t>(start) % HugePage) % HugePage;
   if (head > 0) {
     munmap(start, head);
   }

@@ -11,8 +11,7 @@ namespace zav::frames {
 JpegDecoder::JpegDecoder() : JpegDecoder(tjInitDecompress) {}
 
 // TurboJPEG makes a handle fail only when it cannot allocate one.
-JpegDecoder::JpegDecoder(HandleMaker makeHandle)
-    : makeHandle_(makeHandle), handle_(makeHandle()) {
+JpegDecoder::JpegDecoder(HandleMaker makeHandle) : makeHandle_(makeHandle), handle_(makeHandle()) {
   if (handle_ == nullptr) {
     throw engine::OutOfMemory("no JPEG decoder");
   }
@@ -34,14 +33,12 @@ void JpegDecoder::Decode(std::span<const unsigned char> file, std::span<unsigned
   int height = 0;
   int subsampling = 0;
   int colorspace = 0;
-  if (tjDecompressHeader3(handle_, data, size, &width, &height, &subsampling,
-                          &colorspace) != 0) {
+  if (tjDecompressHeader3(handle_, data, size, &width, &height, &subsampling, &colorspace) != 0) {
     Fail();
   }
   if (width != wantedWidth || height != wantedHeight) {
-    throw engine::InvalidPicture("size " + std::to_string(width) + " x " +
-                                 std::to_string(height) + ", not " +
-                                 std::to_string(wantedWidth) + " x " +
+    throw engine::InvalidPicture("size " + std::to_string(width) + " x " + std::to_string(height) +
+                                 ", not " + std::to_string(wantedWidth) + " x " +
                                  std::to_string(wantedHeight));
   }
   // BGRA fills the fourth byte with 0xff, which Format_RGB32 requires.

@@ -60,10 +60,10 @@ void SendDescriptionChanged(QObject& object) {
   }
   static const QMetaType registered = qDBusRegisterMetaType<ApplicationReference>();
   static_cast<void>(registered);
-  const QString path =
-      QString::fromLatin1(AccessiblePath) + '/' + QString::number(QAccessible::uniqueId(accessible));
-  QDBusMessage event = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
-                                                  QStringLiteral("PropertyChange"));
+  const QString path = QString::fromLatin1(AccessiblePath) + '/' +
+                       QString::number(QAccessible::uniqueId(accessible));
+  QDBusMessage event = QDBusMessage::createSignal(
+      path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
   event << QStringLiteral("accessible-description") << 0 << 0
         << QVariant::fromValue(QDBusVariant(accessible->text(QAccessible::Description)))
         << QVariant::fromValue(ApplicationReference{

@@ -15,9 +15,7 @@ FocusRetelling::FocusRetelling(QWidget& area, Teller tell) : area_(area), tell_(
 
 FocusRetelling::~FocusRetelling() { QAccessible::removeActivationObserver(this); }
 
-void FocusRetelling::accessibilityActiveChanged(bool active) {
-  owed_ = active && area_.hasFocus();
-}
+void FocusRetelling::accessibilityActiveChanged(bool active) { owed_ = active && area_.hasFocus(); }
 
 void FocusRetelling::Retell() {
   owed_ = false;

@@ -18,8 +18,7 @@ constexpr std::string_view X11Lost = "The X11 connection broke";
 
 std::optional<ConnectionLoss> ConnectionLossOf(const std::string& message,
                                                const std::string& display,
-                                               const std::string& waylandDisplay,
-                                               bool x11Broken) {
+                                               const std::string& waylandDisplay, bool x11Broken) {
   if (message.starts_with(WaylandLost)) {
     // libwayland's default where WAYLAND_DISPLAY is not set.
     return ConnectionLoss{ConnectionLoss::System::Wayland,

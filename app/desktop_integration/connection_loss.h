@@ -25,7 +25,6 @@ struct ConnectionLoss {
 // before its own words about it, and the loss is the line.
 std::optional<ConnectionLoss> ConnectionLossOf(const std::string& message,
                                                const std::string& display,
-                                               const std::string& waylandDisplay,
-                                               bool x11Broken);
+                                               const std::string& waylandDisplay, bool x11Broken);
 
 }  // namespace zav::app

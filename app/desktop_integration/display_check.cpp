@@ -43,8 +43,7 @@ std::string Variable(const char* name) { return qEnvironmentVariable(name).toStd
   std::_Exit(EXIT_FAILURE);
 }
 
-void OnStartMessage(QtMsgType type, const QMessageLogContext& /*context*/,
-                    const QString& message) {
+void OnStartMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
   StartReport& report = Report();
   report.messages.push_back(message.toStdString());
   if (type == QtFatalMsg) {
@@ -60,15 +59,14 @@ void OnStartMessage(QtMsgType type, const QMessageLogContext& /*context*/,
 // broken connection only on its next read, and other parts of Qt may speak
 // of its consequences first.
 bool X11ConnectionBroken() {
-  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                                 : nullptr;
+  auto* x11 =
+      qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   return x11 != nullptr && xcb_connection_has_error(x11->connection()) != 0;
 }
 
 // Once the window shows, Qt's only words about the window system are about
 // losing it, after which it ends the program: said in one line of our own.
-void OnRunningMessage(QtMsgType type, const QMessageLogContext& context,
-                      const QString& message) {
+void OnRunningMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (const auto loss = ConnectionLossOf(message.toStdString(), Variable("DISPLAY"),
                                          Variable("WAYLAND_DISPLAY"), X11ConnectionBroken())) {
     // Qt's threads may each find the connection broken: one line only.

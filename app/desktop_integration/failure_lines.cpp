@@ -55,9 +55,9 @@ QString StartFailureLine(const std::vector<StartFailureReason>& reasons) {
   for (const StartFailureReason& reason : reasons) {
     //: Joins two reasons why the program could not start, each a window
     //: system Qt tried, in the order tried.
-    line = line.isEmpty() ? Reason(reason)
-                          : QCoreApplication::translate("StartFailure", "%1; %2")
-                                .arg(line, Reason(reason));
+    line = line.isEmpty()
+               ? Reason(reason)
+               : QCoreApplication::translate("StartFailure", "%1; %2").arg(line, Reason(reason));
   }
   return QStringLiteral("zav: ") + line;
 }

@@ -15,8 +15,7 @@ constexpr std::string_view NoXDisplay = "could not connect to display";
 constexpr std::string_view NoCompositor = "Failed to create wl_display (";
 
 // The text after `prefix` up to `end`, if `message` starts with `prefix`.
-std::optional<std::string> After(const std::string& message, std::string_view prefix,
-                                 char end) {
+std::optional<std::string> After(const std::string& message, std::string_view prefix, char end) {
   if (!message.starts_with(prefix)) {
     return std::nullopt;
   }
@@ -50,8 +49,8 @@ std::vector<StartFailureReason> StartFailureReasons(const StartReport& report) {
     } else if (const auto why = After(message, NoCompositor, ')')) {
       pending = NoCompositorReason(report.waylandDisplay, *why);
     } else if (const auto failed = After(message, PluginFailed, '"')) {
-      reasons.push_back(pending.value_or(
-          StartFailureReason{StartFailureCause::WindowSystemFailed, *failed, ""}));
+      reasons.push_back(
+          pending.value_or(StartFailureReason{StartFailureCause::WindowSystemFailed, *failed, ""}));
       pending.reset();
     }
   }

@@ -57,8 +57,8 @@ void OnOutputName(void* /*data*/, wl_output* /*output*/, const char* /*name*/) {
 void OnOutputDescription(void* /*data*/, wl_output* /*output*/, const char* /*text*/) {}
 
 // Name and description come with version 4 only: never for the version bound.
-constexpr wl_output_listener OutputListener{OnGeometry, OnMode, OnOutputDone, OnScale,
-                                            OnOutputName, OnOutputDescription};
+constexpr wl_output_listener OutputListener{OnGeometry, OnMode,       OnOutputDone,
+                                            OnScale,    OnOutputName, OnOutputDescription};
 
 void OnLogicalPosition(void* /*data*/, zxdg_output_v1* /*output*/, std::int32_t /*x*/,
                        std::int32_t /*y*/) {}

@@ -13,9 +13,7 @@ X11DestroyWatch::X11DestroyWatch(WId window, std::function<void()> destroyed)
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-X11DestroyWatch::~X11DestroyWatch() {
-  QCoreApplication::instance()->removeNativeEventFilter(this);
-}
+X11DestroyWatch::~X11DestroyWatch() { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
 bool X11DestroyWatch::nativeEventFilter(const QByteArray& eventType, void* message,
                                         qintptr* /*result*/) {

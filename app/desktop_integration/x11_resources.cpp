@@ -14,11 +14,11 @@ namespace {
 constexpr std::uint32_t ResourcesLimit = 1U << 16U;
 
 std::optional<int> XftDpiOf(xcb_connection_t* connection, xcb_window_t root) {
-  const auto reply = Owned(xcb_get_property_reply(
-      connection,
-      xcb_get_property(connection, 0, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0,
-                       ResourcesLimit),
-      nullptr));
+  const auto reply =
+      Owned(xcb_get_property_reply(connection,
+                                   xcb_get_property(connection, 0, root, XCB_ATOM_RESOURCE_MANAGER,
+                                                    XCB_ATOM_STRING, 0, ResourcesLimit),
+                                   nullptr));
   if (!reply || reply->format != 8) {
     return std::nullopt;
   }

@@ -33,8 +33,7 @@ bool InInnerArea(int column, int row) {
 
 }  // namespace
 
-PictureArea::PictureArea(QWidget* parent, PictureInput& input)
-    : QFrame(parent), input_(input) {
+PictureArea::PictureArea(QWidget* parent, PictureInput& input) : QFrame(parent), input_(input) {
   setObjectName("Picture1");
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(layout::AreaEdge);

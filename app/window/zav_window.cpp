@@ -50,8 +50,8 @@ void ZAV::ShowCentred() {
   // which the manager then leaves where it is put.
   windowSystem_ = std::make_unique<WindowSystemLink>(*windowHandle(), [this] { close(); });
   const QScreen& screen = *this->screen();
-  move(ClientTopLeft({screen.geometry(), screen.availableGeometry(), size(),
-                      windowSystem_->Frame(), screen.devicePixelRatio()}));
+  move(ClientTopLeft({screen.geometry(), screen.availableGeometry(), size(), windowSystem_->Frame(),
+                      screen.devicePixelRatio()}));
   show();
   picture1_->setFocus();
   activateWindow();
@@ -172,9 +172,8 @@ void ZAV::closeEvent(QCloseEvent* event) {
 }
 
 void ZAV::CharacterTyped(int code) {
-  ReportingRunTimeErrors(this, [&] {
-    controls::Picture1_KeyPress(state_, *this, static_cast<std::int16_t>(code));
-  });
+  ReportingRunTimeErrors(
+      this, [&] { controls::Picture1_KeyPress(state_, *this, static_cast<std::int16_t>(code)); });
 }
 
 void ZAV::PointerMoved(int column, int row) {

@@ -71,10 +71,8 @@ HousingRows HousingRowsFor(int size) {
 }
 
 void PaintHousingBand(QPainter& painter, const HousingRows& rows, int size) {
-  painter.fillRect(QRectF(0.0, rows.outerTop, size, rows.outerBottom - rows.outerTop),
-                   LightGreen);
-  painter.fillRect(QRectF(0.0, rows.innerTop, size, rows.innerBottom - rows.innerTop),
-                   BoreGreen);
+  painter.fillRect(QRectF(0.0, rows.outerTop, size, rows.outerBottom - rows.outerTop), LightGreen);
+  painter.fillRect(QRectF(0.0, rows.innerTop, size, rows.innerBottom - rows.innerTop), BoreGreen);
 }
 
 // The placement stretched up or down by up to a pixel so that what fills

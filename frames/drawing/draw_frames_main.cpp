@@ -44,8 +44,8 @@ void SavePng(const QImage& image, const fs::path& path) {
   }
 }
 
-void WriteSet(const fs::path& sheet, const std::vector<fs::path>& files, int density,
-              int quality, bool pngs) {
+void WriteSet(const fs::path& sheet, const std::vector<fs::path>& files, int density, int quality,
+              bool pngs) {
   if (std::ssize(files) != zav::engine::FrameCount) {
     throw std::runtime_error(std::to_string(zav::engine::FrameCount) + " frame files expected, " +
                              std::to_string(files.size()) + " given");

@@ -39,8 +39,7 @@ void WriteIcon(const fs::path& folder, std::string_view name, int size) {
   const fs::path apps = folder / (side + "x" + side) / "apps";
   fs::create_directories(apps);
   const fs::path path = apps / (std::string(name) + ".png");
-  if (!zav::frames::drawing::DrawAppIcon(size).save(QString::fromStdString(path.string()),
-                                                     "PNG")) {
+  if (!zav::frames::drawing::DrawAppIcon(size).save(QString::fromStdString(path.string()), "PNG")) {
     throw std::runtime_error("cannot write " + path.string());
   }
 }

@@ -45,9 +45,9 @@ void PaintDomeOverLoopPipe(QPainter& painter, QPointF centre, double radius) {
   const QPainterPath abovePipe = Rows(0.0, LoopRunTop);
   const QPainterPath overPipe = Rows(LoopRunTop, LowerLargeDomeFaceBottom + 0.5);
   painter.fillPath(Disc(centre, radius).intersected(abovePipe), LightGreen);
-  painter.fillPath(Disc(centre, face).intersected(abovePipe).united(
-                       Disc(centre, radius).intersected(overPipe)),
-                   DomeShading(centre, face));
+  painter.fillPath(
+      Disc(centre, face).intersected(abovePipe).united(Disc(centre, radius).intersected(overPipe)),
+      DomeShading(centre, face));
 }
 
 // The colour of the column centred at x: the edge lines are whole picture

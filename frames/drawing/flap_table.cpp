@@ -20,10 +20,24 @@ constexpr FlapAngles UpperOpen{15.0, 0.0, 0.0};
 constexpr FlapAngles LowerPartly{0.0, 12.0, 7.0};
 constexpr FlapAngles LowerOpen{0.0, 22.0, 19.0};
 
-constexpr std::array<FlapAngles, engine::FrameCount> FlapsByFrame{{
-    LowerPartly, Closed, {10.0, 0.0, 0.0}, UpperOpen, UpperOpen, UpperOpen,
-    UpperOpen, UpperOpen, UpperOpen, UpperOpen, {5.0, 0.0, 0.0}, LowerPartly,
-    LowerOpen, LowerOpen, LowerOpen, LowerOpen, LowerOpen, LowerOpen}};
+constexpr std::array<FlapAngles, engine::FrameCount> FlapsByFrame{{LowerPartly,
+                                                                   Closed,
+                                                                   {10.0, 0.0, 0.0},
+                                                                   UpperOpen,
+                                                                   UpperOpen,
+                                                                   UpperOpen,
+                                                                   UpperOpen,
+                                                                   UpperOpen,
+                                                                   UpperOpen,
+                                                                   UpperOpen,
+                                                                   {5.0, 0.0, 0.0},
+                                                                   LowerPartly,
+                                                                   LowerOpen,
+                                                                   LowerOpen,
+                                                                   LowerOpen,
+                                                                   LowerOpen,
+                                                                   LowerOpen,
+                                                                   LowerOpen}};
 
 // inward is +1 when the free end swings toward the middle of the engine.
 FlapLine Hanging(Side side, QPointF leftHinge, double length, double angleDeg, double inward) {

@@ -62,8 +62,7 @@ void PaintWalls(QPainter& painter) {
   painter.fillRect(PixelBlock(HousingLeft, BoreBottom + 1, HousingRight, HousingBottom),
                    LightGreen);
   painter.fillRect(PixelBlock(HousingLeft, HousingTop, BoreLeft - 1, HousingBottom), LightGreen);
-  painter.fillRect(PixelBlock(BoreRight + 1, HousingTop, HousingRight, HousingBottom),
-                   LightGreen);
+  painter.fillRect(PixelBlock(BoreRight + 1, HousingTop, HousingRight, HousingBottom), LightGreen);
 }
 
 }  // namespace zav::frames::drawing

@@ -39,9 +39,7 @@ struct Compressor {
   Compressor& operator=(const Compressor&) = delete;
 };
 
-Compressor& CompressorOf(j_common_ptr info) {
-  return *static_cast<Compressor*>(info->client_data);
-}
+Compressor& CompressorOf(j_common_ptr info) { return *static_cast<Compressor*>(info->client_data); }
 
 Compressor& CompressorOf(j_compress_ptr info) {
   return *static_cast<Compressor*>(info->client_data);
@@ -109,8 +107,7 @@ void SetFileForm(jpeg_compress_struct& info, const QImage& rgb, int quality) {
   info.JFIF_major_version = 1;
   info.JFIF_minor_version = 1;
   info.density_unit = 1;  // dots per inch
-  const auto dpi =
-      static_cast<UINT16>(std::lround(JpegDensityDpi * rgb.devicePixelRatio()));
+  const auto dpi = static_cast<UINT16>(std::lround(JpegDensityDpi * rgb.devicePixelRatio()));
   info.X_density = dpi;
   info.Y_density = dpi;
 }

@@ -17,8 +17,7 @@ inline constexpr double RightCrankCentreX = 743.4;
 
 // The right crank mechanism is the point image of the left one through this
 // centre, so both crankshafts turn the same way.
-inline constexpr QPointF CrankSymmetryCentre{(LeftCrankCentreX + RightCrankCentreX) / 2.0,
-                                             AxisY};
+inline constexpr QPointF CrankSymmetryCentre{(LeftCrankCentreX + RightCrankCentreX) / 2.0, AxisY};
 
 // The image of p under the point symmetry through CrankSymmetryCentre.
 QPointF PointImage(QPointF p);

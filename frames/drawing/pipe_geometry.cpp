@@ -114,8 +114,7 @@ PipeSpot OnClimb(const FlaredShape& shape, QPointF p) {
     return Nowhere;
   }
   const double across = Dot(v, shape.climb.outward);
-  const auto [halfWidth, slope] =
-      FlaredHalfWidth(across >= 0.0 ? shape.outer : shape.inner, along);
+  const auto [halfWidth, slope] = FlaredHalfWidth(across >= 0.0 ? shape.outer : shape.inner, along);
   // Measured square to the slanting outline, not across the pipe.
   const double toSide = (halfWidth - std::abs(across)) / std::hypot(1.0, slope);
   const double toMouth = Dot(p - FlaredLipOuter, shape.mouthInward);

@@ -14,9 +14,8 @@ namespace {
 // boundary with the middle section, the section band's last row, the groove
 // stepping in by 5 px, and the crown corner.
 constexpr QPointF BarrelUpperOutline[] = {
-    {160.0, 166.0}, {172.0, 152.0}, {172.0, 141.5}, {188.0, 141.5}, {188.0, 146.5},
-    {226.0, 146.5}, {226.0, 141.5}, {280.0, 142.0}, {284.0, 144.0},
-    {288.0, 147.0}, {292.0, 150.0}, {296.0, 155.0}};
+    {160.0, 166.0}, {172.0, 152.0}, {172.0, 141.5}, {188.0, 141.5}, {188.0, 146.5}, {226.0, 146.5},
+    {226.0, 141.5}, {280.0, 142.0}, {284.0, 144.0}, {288.0, 147.0}, {292.0, 150.0}, {296.0, 155.0}};
 
 QPointF MirrorRow(QPointF p) { return {p.x(), 2.0 * BoreMiddleY - p.y()}; }
 

@@ -61,8 +61,8 @@ constexpr double TopEdge(int row) { return row - 0.5; }
 constexpr double BottomEdge(int row) { return row + 0.5; }
 
 // y of the middle of the bore, about which the lower half mirrors the upper.
-inline constexpr double BoreMiddleY = (TopEdge(PistonFullRows.first) +
-                                       BottomEdge(PistonFullRows.last)) / 2.0;
+inline constexpr double BoreMiddleY =
+    (TopEdge(PistonFullRows.first) + BottomEdge(PistonFullRows.last)) / 2.0;
 
 QRectF StripRect(const PistonStrip& strip);
 

@@ -23,8 +23,8 @@ constexpr double SmallEyeJoinS = 12.0;
 constexpr double BigEyeJoinDeg = 65.0;
 
 // The measured widths across the rod, as half widths.
-constexpr std::array<ProfilePoint, 6> MeasuredProfile{{
-    {24.0, 26.0}, {34.0, 23.0}, {44.0, 22.0}, {54.0, 24.0}, {64.0, 27.5}, {74.0, 31.0}}};
+constexpr std::array<ProfilePoint, 6> MeasuredProfile{
+    {{24.0, 26.0}, {34.0, 23.0}, {44.0, 22.0}, {54.0, 24.0}, {64.0, 27.5}, {74.0, 31.0}}};
 
 constexpr int SamplesPerSpan = 12;
 

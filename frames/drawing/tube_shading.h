@@ -21,12 +21,15 @@ struct TubeLook {
   double highlightWidth = 0;
 };
 
-inline constexpr TubeLook FlaredPipeLook{
-    QColor(255, 255, 255), 2.0, QColor(57, 71, 84), QColor(140, 211, 217),
-    QColor(255, 255, 255), 4.0, 2.0};
+inline constexpr TubeLook FlaredPipeLook{QColor(255, 255, 255),
+                                         2.0,
+                                         QColor(57, 71, 84),
+                                         QColor(140, 211, 217),
+                                         QColor(255, 255, 255),
+                                         4.0,
+                                         2.0};
 inline constexpr TubeLook LoopPipeLook{
-    QColor(205, 213, 212), 2.5, QColor(49, 63, 63), QColor(199, 213, 213),
-    QColor(), 0.0, 0.0};
+    QColor(205, 213, 212), 2.5, QColor(49, 63, 63), QColor(199, 213, 213), QColor(), 0.0, 0.0};
 
 // The colour of a pipe of the given look at a spot, for a pixel `size`
 // picture pixels wide centred there; its alpha is the part of that pixel

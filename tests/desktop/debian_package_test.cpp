@@ -93,9 +93,8 @@ std::set<std::string> DependedOn(const std::string& field) {
 TEST_F(Package, DependsOnTheRuntimeLibrariesAndTheX11Plugin) {
   const std::set<std::string> depends =
       DependedOn(Query({"dpkg-deb", "--field", Deb(), "Depends"}));
-  for (const char* name :
-       {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libturbojpeg0", "libxcb1",
-        "libwayland-client0", "qt6-qpa-plugins"}) {
+  for (const char* name : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libturbojpeg0",
+                           "libxcb1", "libwayland-client0", "qt6-qpa-plugins"}) {
     EXPECT_TRUE(depends.contains(name)) << name << " missing";
   }
 }
@@ -159,12 +158,12 @@ std::vector<std::string> ErrorsAndWarnings(const std::string& report) {
 // info and pedantic tags, which pass.
 TEST_F(Package, PassesLintian) {
   if (std::string(ZAV_BUILD_TYPE) != "Release") {
-    GTEST_SKIP() << "lintian judges the package of the optimised build, not a "
-                 << ZAV_BUILD_TYPE << " build";
+    GTEST_SKIP() << "lintian judges the package of the optimised build, not a " << ZAV_BUILD_TYPE
+                 << " build";
   }
-  const CommandResult lintian = RunCommand({"lintian", "--fail-on", "error,warning", "--info",
-                                            "--display-info", "--pedantic", Deb()},
-                                           {}, LintianTimeout);
+  const CommandResult lintian = RunCommand(
+      {"lintian", "--fail-on", "error,warning", "--info", "--display-info", "--pedantic", Deb()},
+      {}, LintianTimeout);
   std::cout << "lintian --display-info --pedantic, exit status " << lintian.status << ":\n"
             << lintian.output << "(end of lintian's report)\n";
   EXPECT_EQ(ErrorsAndWarnings(lintian.output), std::vector<std::string>());

@@ -24,8 +24,7 @@ std::vector<InstalledFile> ExpectedInstall(std::string_view appId) {
       {"changelog", "share/doc/zav/changelog.gz", 0},
   };
   for (const std::string& language : TranslatedLanguages()) {
-    files.push_back(
-        {"manual page in " + language, "share/man/" + language + "/man1/zav.1.gz", 0});
+    files.push_back({"manual page in " + language, "share/man/" + language + "/man1/zav.1.gz", 0});
   }
   for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
     const std::string side = std::to_string(size) + "x" + std::to_string(size);

@@ -163,8 +163,8 @@ TEST_F(Installed, CompressedFilesHoldNoNameOrTime) {
 // Korean or Chinese page: groff fills lines of those scripts by their
 // characters, with few spaces to adjust.
 std::string Warnings(const std::string& groffOutput, const std::string& language) {
-  const bool asian = language.starts_with("ja") || language.starts_with("ko") ||
-                     language.starts_with("zh");
+  const bool asian =
+      language.starts_with("ja") || language.starts_with("ko") || language.starts_with("zh");
   std::istringstream lines(groffOutput);
   std::string kept;
   for (std::string line; std::getline(lines, line);) {
@@ -241,9 +241,9 @@ TEST_F(Installed, MetainfoIsTranslatedButItsName) {
 // dpkg reads the changelog without a warning, and its latest entry is the
 // version being installed.
 TEST_F(Installed, ChangelogsLatestEntryIsThisVersion) {
-  const CommandResult version = RunCommand(
-      {"dpkg-parsechangelog", "-l", (Prefix() / Changelog).string(), "-S", "Version"}, {},
-      CommandTimeout);
+  const CommandResult version =
+      RunCommand({"dpkg-parsechangelog", "-l", (Prefix() / Changelog).string(), "-S", "Version"},
+                 {}, CommandTimeout);
   EXPECT_EQ(version.status, 0) << version.output;
   EXPECT_EQ(version.output, std::string(ZAV_VERSION) + "\n");
 }

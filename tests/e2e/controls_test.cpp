@@ -96,20 +96,22 @@ TEST_F(Controls, PointerMoveMakesTheRunFasterThanTheStartSpeed) {
   Clock::time_point lastLook = Clock::now();
   int last = probe.FrameShown();
   std::string looks;
-  const bool faster = WaitUntil([&] {
-    const Clock::time_point look = Clock::now();
-    const int now = probe.FrameShown();
-    if (now < 0) {
-      return false;
-    }
-    const auto span =
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastLook);
-    looks += std::to_string(now) + " after " + std::to_string(span.count()) + " ms, ";
-    const bool further = last >= 0 && Ahead(now, -last) > MostFramesIn(span);
-    last = now;
-    lastLook = look;
-    return further;
-  }, 10s);
+  const bool faster = WaitUntil(
+      [&] {
+        const Clock::time_point look = Clock::now();
+        const int now = probe.FrameShown();
+        if (now < 0) {
+          return false;
+        }
+        const auto span =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastLook);
+        looks += std::to_string(now) + " after " + std::to_string(span.count()) + " ms, ";
+        const bool further = last >= 0 && Ahead(now, -last) > MostFramesIn(span);
+        last = now;
+        lastLook = look;
+        return further;
+      },
+      10s);
   EXPECT_TRUE(faster) << "no look found the run further on than the start speed goes: " << looks;
 }
 

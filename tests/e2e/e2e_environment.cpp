@@ -43,8 +43,7 @@ SessionKind SessionKindOf(int& argc, char** argv) {
     } else if (name == "weston") {
       kind = SessionKind::Weston;
     } else {
-      throw std::invalid_argument("no session \"" + std::string(name) +
-                                  "\": xvfb, sway or weston");
+      throw std::invalid_argument("no session \"" + std::string(name) + "\": xvfb, sway or weston");
     }
     std::copy(argv + i + 1, argv + argc + 1, argv + i);
     --argc;

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "layout/window_layout.h"
 #include "e2e_environment.h"
+#include "layout/window_layout.h"
 #include "tests/desktop/run_command.h"
 #include "tests/desktop/scratch_folder.h"
 #include "tests/support/child_process.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "e2e_environment.h"
 #include "layout/window_layout.h"
 #include "tests/support/zav_window_probe.h"
-#include "e2e_environment.h"
 
 namespace zav::e2e {
 namespace {

@@ -87,10 +87,13 @@ bool WaitForTheLoop(const WindowProbe& probe) {
 
 void ExpectSharpPicture(const WindowProbe& probe) {
   QImage shown;
-  ASSERT_TRUE(WaitUntil([&] {
-    shown = probe.GrabClient();
-    return FrameShownAtTwice(probe, shown) >= 0;
-  }, 10s)) << "no frame at twice the density shows pixel for pixel";
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        shown = probe.GrabClient();
+        return FrameShownAtTwice(probe, shown) >= 0;
+      },
+      10s))
+      << "no frame at twice the density shows pixel for pixel";
   // The 2-pixel edge becomes 4 crisp device pixels: two of each colour.
   for (int y = 8; y < 740; ++y) {
     ASSERT_EQ(shown.pixel(0, y), shown.pixel(1, y)) << "row " << y;
@@ -102,10 +105,13 @@ void ExpectNoTraceOfTheFrameBefore(const WindowProbe& probe) {
   QImage shown = probe.GrabClient();
   for (int change = 0; change < 4; ++change) {
     const QImage before = shown;
-    ASSERT_TRUE(WaitUntil([&] {
-      shown = probe.GrabClient();
-      return shown != before;
-    }, 5s)) << "change " << change;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          shown = probe.GrabClient();
+          return shown != before;
+        },
+        5s))
+        << "change " << change;
   }
   probe.Type("period");  // holds the run, one frame on
   shown = probe.WaitForSteadyPicture();
@@ -121,8 +127,8 @@ void ExpectReducedFromTwiceTheDensity(const WindowProbe& probe) {
   double nearest = std::numeric_limits<double>::max();
   int frame = -1;
   for (int k = 0; k < 18; ++k) {
-    const double difference = MeanDifference(
-        shown, OriginAtOneAndAHalf, Resampled(DoubleDensityFrames().Image(k + 1), size));
+    const double difference = MeanDifference(shown, OriginAtOneAndAHalf,
+                                             Resampled(DoubleDensityFrames().Image(k + 1), size));
     if (difference < nearest) {
       nearest = difference;
       frame = k;

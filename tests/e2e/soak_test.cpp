@@ -14,9 +14,9 @@
 #include <string>
 #include <thread>
 
+#include "e2e_environment.h"
 #include "layout/window_layout.h"
 #include "tests/support/zav_window_probe.h"
-#include "e2e_environment.h"
 
 namespace zav::e2e {
 namespace {
@@ -28,8 +28,8 @@ constexpr auto AnswerCheckEvery = 15s;
 constexpr auto ClickSpacing = 700ms;
 constexpr long AllowedGrowthKb = 1024;
 
-const char* const Keys[] = {"minus", "plus", "comma", "slash", "asterisk", "period", "space",
-                            "a",     "7",    "Return", "BackSpace", "Left", "F1", "shift"};
+const char* const Keys[] = {"minus", "plus", "comma",  "slash",     "asterisk", "period", "space",
+                            "a",     "7",    "Return", "BackSpace", "Left",     "F1",     "shift"};
 
 // Holds the engine and single-steps it: a program that still handles its
 // input shows the next frame.

@@ -27,15 +27,17 @@ std::vector<SeenFrame> Watch(const WindowProbe& probe, SeenFrame from, Clock::ti
   // A grab that trails by a frame found the frame before as much as a
   // frame's time earlier than the look began.
   const milliseconds trail = probe.GrabsMayTrailAFrame() ? ShortestFrame : milliseconds(0);
-  WaitUntil([&] {
-    const Clock::time_point look = Clock::now();
-    const int now = probe.FrameShown();
-    if (now >= 0 && now != seen.back().frame) {
-      seen.push_back({now, Since(lastLook) + trail});
-    }
-    lastLook = look;
-    return enough(seen);
-  }, span);
+  WaitUntil(
+      [&] {
+        const Clock::time_point look = Clock::now();
+        const int now = probe.FrameShown();
+        if (now >= 0 && now != seen.back().frame) {
+          seen.push_back({now, Since(lastLook) + trail});
+        }
+        lastLook = look;
+        return enough(seen);
+      },
+      span);
   return seen;
 }
 
@@ -53,9 +55,8 @@ std::vector<SeenFrame> WatchRun(const WindowProbe& probe, milliseconds span) {
 
 std::vector<SeenFrame> WatchFrom(const WindowProbe& probe, int from, Clock::time_point since,
                                  int count) {
-  return Watch(probe, {from, {}}, since, milliseconds(5000), [count](const auto& seen) {
-    return seen.size() > static_cast<std::size_t>(count);
-  });
+  return Watch(probe, {from, {}}, since, milliseconds(5000),
+               [count](const auto& seen) { return seen.size() > static_cast<std::size_t>(count); });
 }
 
 void ExpectSteps(const std::vector<SeenFrame>& seen, int first, int by) {

@@ -25,9 +25,8 @@ namespace {
 // for each size in turn; read through xprop as 32-bit numbers. None while
 // the window has no icon.
 std::map<int, QImage> WindowIcons(const XServer& server, const std::string& windowId) {
-  std::string text =
-      RunAndRead({"xprop", "-display", server.Display(), "-id", windowId, "-notype", "-f",
-                  "_NET_WM_ICON", "32c", "=$0+\n", "_NET_WM_ICON"});
+  std::string text = RunAndRead({"xprop", "-display", server.Display(), "-id", windowId, "-notype",
+                                 "-f", "_NET_WM_ICON", "32c", "=$0+\n", "_NET_WM_ICON"});
   const std::size_t values = text.find('=');
   if (values == std::string::npos) {
     return {};  // "not found": no icon yet
@@ -74,8 +73,8 @@ int LargestDifference(const QImage& a, const QImage& b) {
     for (int x = 0; x < p.width(); ++x) {
       const QRgb s = p.pixel(x, y);
       const QRgb t = q.pixel(x, y);
-      for (const int d : {qAlpha(s) - qAlpha(t), qRed(s) - qRed(t), qGreen(s) - qGreen(t),
-                          qBlue(s) - qBlue(t)}) {
+      for (const int d :
+           {qAlpha(s) - qAlpha(t), qRed(s) - qRed(t), qGreen(s) - qGreen(t), qBlue(s) - qBlue(t)}) {
         largest = std::max(largest, std::abs(d));
       }
     }
@@ -88,10 +87,12 @@ TEST(WindowIcon, IsTheDrawnIconAtTheSizesWindowManagersUse) {
   probe.Start();
   // The icon comes once the frames are loaded, a moment after the first.
   std::map<int, QImage> icons;
-  WaitUntil([&] {
-    icons = WindowIcons(Server(), probe.WindowId());
-    return !icons.empty();
-  }, 10s);
+  WaitUntil(
+      [&] {
+        icons = WindowIcons(Server(), probe.WindowId());
+        return !icons.empty();
+      },
+      10s);
   std::string sizes;
   for (const auto& [size, icon] : icons) {
     sizes += std::to_string(size) + " ";

@@ -34,14 +34,19 @@ TEST_P(OpeningWindow, StandsCentredFromItsFirstLookAndNeverMoves) {
       places.push_back(now);
     }
   };
-  ASSERT_TRUE(WaitUntil([&] {
-    look();
-    return probe.FrameShown() >= 0;
-  }, 10s)) << "no frame on screen";
-  WaitUntil([&] {
-    look();
-    return false;
-  }, 500ms);
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        look();
+        return probe.FrameShown() >= 0;
+      },
+      10s))
+      << "no frame on screen";
+  WaitUntil(
+      [&] {
+        look();
+        return false;
+      },
+      500ms);
   ASSERT_EQ(places.size(), 1U) << "moved from " << Text(places.front()) << " to "
                                << Text(places.back());
 

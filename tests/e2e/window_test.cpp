@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "e2e_environment.h"
 #include "layout/window_layout.h"
+#include "scaled_picture_checks.h"
 #include "tests/support/process_status.h"
 #include "tests/support/program_under_test.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/x_server.h"
 #include "tests/support/zav_window_probe.h"
-#include "e2e_environment.h"
-#include "scaled_picture_checks.h"
 #include "watched_run.h"
 
 namespace zav::e2e {
@@ -117,10 +117,13 @@ TEST(FirstContent, IsThePictureWithNothingEmptyBeforeIt) {
   const QImage before = grab();
   ChildProcess program({ProgramUnderTest()}, Server().QtClientEnvironment());
   QImage first;
-  ASSERT_TRUE(WaitUntil([&] {
-    first = grab();
-    return first != before;
-  }, 20s)) << "the window never showed";
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        first = grab();
+        return first != before;
+      },
+      20s))
+      << "the window never showed";
   EXPECT_GE(WindowProbe::FrameIn(first, {}), 0) << "something else showed before the picture";
 }
 
@@ -153,8 +156,8 @@ TEST_F(WindowWithManager, CloseRequestEndsTheProgramLikeEscape) {
   // The manager's close key acts on the window it holds active, which it
   // may make so only after the first frames (and after Qt has given the
   // window the input focus itself).
-  ASSERT_TRUE(WaitUntil(
-      [&] { return probe.Xdo({"getactivewindow"}) == probe.WindowId() + "\n"; }, 5s))
+  ASSERT_TRUE(
+      WaitUntil([&] { return probe.Xdo({"getactivewindow"}) == probe.WindowId() + "\n"; }, 5s))
       << "the window manager never made the window active";
   probe.Xdo({"key", "alt+F4"});
   EXPECT_EQ(probe.Program().WaitExit(10s), 0);
@@ -173,22 +176,28 @@ struct StartFailureCase {
 // language, also when Qt fails while the program is still starting it, and
 // in English where the program is not translated into that language.
 const StartFailureCase StartFailureCases[] = {
-    {"NoXServer", {"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb"},
+    {"NoXServer",
+     {"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb"},
      "zav: cannot open the X11 display \":65000\"\n"},
-    {"UnknownWindowSystem", {"SERVER", "QT_QPA_PLATFORM=bogus"},
+    {"UnknownWindowSystem",
+     {"SERVER", "QT_QPA_PLATFORM=bogus"},
      "zav: Qt has no window system \"bogus\" (QT_QPA_PLATFORM=\"bogus\"; xcb is X11, wayland is "
      "Wayland)\n"},
-    {"NoCompositor", {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=/nonexistent/wayland-9"},
+    {"NoCompositor",
+     {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=/nonexistent/wayland-9"},
      "zav: cannot connect to a Wayland compositor at \"/nonexistent/wayland-9\" ("},
-    {"EightBitScreen", {"EIGHT_BIT_SERVER", "QT_QPA_PLATFORM=xcb"},
+    {"EightBitScreen",
+     {"EIGHT_BIT_SERVER", "QT_QPA_PLATFORM=xcb"},
      "zav: cannot draw on this screen: it has 8-bit colour, and zav needs 15-bit colour or "
      "more\n"},
-    {"NoXServerInGerman", {"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb", "LANGUAGE=de"},
+    {"NoXServerInGerman",
+     {"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb", "LANGUAGE=de"},
      "zav: das X11-Display \":65000\" kann nicht geöffnet werden\n"},
     {"NoXServerInAnUntranslatedLanguage",
      {"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb", "LANGUAGE=xx"},
      "zav: cannot open the X11 display \":65000\"\n"},
-    {"EightBitScreenInJapanese", {"EIGHT_BIT_SERVER", "QT_QPA_PLATFORM=xcb", "LC_ALL=ja_JP.UTF-8"},
+    {"EightBitScreenInJapanese",
+     {"EIGHT_BIT_SERVER", "QT_QPA_PLATFORM=xcb", "LC_ALL=ja_JP.UTF-8"},
      "zav: この画面には描画できません：8 ビットカラーですが、zav には 15 ビットカラー以上が必要"
      "です\n"},
 };

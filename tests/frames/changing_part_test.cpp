@@ -33,9 +33,7 @@ const PartCase PartCases[] = {
     {"one_picture", {{{3, 2}}}, QRect()},
     {"one_pixel_in_one_picture", {{}, {}, {{3, 2}}}, QRect(3, 2, 1, 1)},
     {"the_first_picture_differs", {{{3, 2}}, {}, {}}, QRect(3, 2, 1, 1)},
-    {"pixels_in_different_pictures",
-     {{}, {{1, 4}}, {{6, 1}}},
-     QRect(QPoint(1, 1), QPoint(6, 4))},
+    {"pixels_in_different_pictures", {{}, {{1, 4}}, {{6, 1}}}, QRect(QPoint(1, 1), QPoint(6, 4))},
     {"both_ends_of_one_row", {{}, {{0, 3}, {7, 3}}}, QRect(0, 3, 8, 1)},
     {"opposite_corners", {{}, {{0, 0}}, {{7, 5}}}, QRect(QPoint(0, 0), QPoint(7, 5))},
     {"equal_to_each_other_not_to_the_first", {{}, {{2, 2}}, {{2, 2}}}, QRect(2, 2, 1, 1)},
@@ -70,8 +68,8 @@ TEST(ChangingPart, AtTwiceTheDensityIsInLogicalPixels) {
   };
   for (const auto& [red, part] : cases) {
     const std::vector<QImage> pictures = {doubled({}), doubled(red)};
-    EXPECT_EQ(ChangingPart(pictures), part) << "first red pixel " << red.front().x() << ","
-                                            << red.front().y();
+    EXPECT_EQ(ChangingPart(pictures), part)
+        << "first red pixel " << red.front().x() << "," << red.front().y();
   }
 }
 

@@ -159,7 +159,8 @@ std::vector<DamagedCase> DamagedCases() {
       {"empty", {}},
       {"not_a_jpeg", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}},
       {"header_only", {good.begin(), good.begin() + 200}},
-      {"truncated_data", {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)}},
+      {"truncated_data",
+       {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)}},
       {"corrupt_data", corrupt},
       {"other_size", PictureFile(10, 10)},
   };

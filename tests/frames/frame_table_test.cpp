@@ -14,8 +14,8 @@ class RecordingDisplay : public FrameDisplay {
  public:
   explicit RecordingDisplay(const FrameTable& table) : table_(table) {}
   void ShowPicture(const QImage& picture) override {
-    log += "show(" + std::to_string(picture.cacheKey() == table_[0].cacheKey() ? 0 : -1) +
-           ")@" + std::to_string(Filled()) + " ";
+    log += "show(" + std::to_string(picture.cacheKey() == table_[0].cacheKey() ? 0 : -1) + ")@" +
+           std::to_string(Filled()) + " ";
     shown = picture;
   }
   void PumpEvents() override { log += "pump@" + std::to_string(Filled()) + " "; }

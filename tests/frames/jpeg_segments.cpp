@@ -48,9 +48,9 @@ JpegLayout ParseJpeg(std::span<const unsigned char> file) {
       layout.error = "bad length at " + std::to_string(at);
       return layout;
     }
-    layout.segments.push_back(
-        {marker, {file.begin() + static_cast<std::ptrdiff_t>(at + 4),
-                  file.begin() + static_cast<std::ptrdiff_t>(at + 2 + length)}});
+    layout.segments.push_back({marker,
+                               {file.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                                file.begin() + static_cast<std::ptrdiff_t>(at + 2 + length)}});
     at += 2 + length;
     if (marker == Sos) {
       const std::size_t end = EndOfEntropyData(file, at);

@@ -15,7 +15,7 @@ struct JpegSegment {
 };
 
 struct JpegLayout {
-  std::vector<JpegSegment> segments;  // in file order, EOI last
+  std::vector<JpegSegment> segments;      // in file order, EOI last
   std::vector<std::uint8_t> entropyData;  // between SOS and EOI
   std::size_t bytesAfterEoi = 0;
   std::string error;  // empty when the file parsed

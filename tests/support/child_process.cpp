@@ -74,8 +74,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv,
   }
   std::vector<std::string> args = argv;
   std::vector<std::string> environment = Environment(extraEnvironment);
-  const int failed = posix_spawnp(&pid_, args[0].c_str(), &actions, nullptr,
-                                  Pointers(args).data(), Pointers(environment).data());
+  const int failed = posix_spawnp(&pid_, args[0].c_str(), &actions, nullptr, Pointers(args).data(),
+                                  Pointers(environment).data());
   posix_spawn_file_actions_destroy(&actions);
   close(fd);
   if (inputSocket[0] >= 0) {

@@ -18,14 +18,16 @@ std::optional<Value> WaitForSteady(const std::function<Value()>& read,
                                    std::chrono::milliseconds timeout) {
   Value steady = read();
   auto since = std::chrono::steady_clock::now();
-  const bool calmed = WaitUntil([&] {
-    Value now = read();
-    if (now != steady) {
-      steady = std::move(now);
-      since = std::chrono::steady_clock::now();
-    }
-    return std::chrono::steady_clock::now() - since >= calm;
-  }, timeout);
+  const bool calmed = WaitUntil(
+      [&] {
+        Value now = read();
+        if (now != steady) {
+          steady = std::move(now);
+          since = std::chrono::steady_clock::now();
+        }
+        return std::chrono::steady_clock::now() - since >= calm;
+      },
+      timeout);
   return calmed ? std::optional<Value>(std::move(steady)) : std::nullopt;
 }
 

@@ -41,8 +41,8 @@ std::string MakeRuntimeFolder(uid_t user, gid_t group) {
 std::vector<std::string> SwayCommand(const std::string& configuration) {
   std::vector<std::string> command;
   if (getuid() == 0) {
-    command = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
-               "--pdeathsig", "TERM"};
+    command = {"setpriv",        "--reuid=nobody", "--regid=nogroup",
+               "--clear-groups", "--pdeathsig",    "TERM"};
   }
   command.insert(command.end(), {"sway", "--config", configuration});
   return command;
@@ -76,12 +76,13 @@ WaylandSession::WaylandSession() {
       std::vector<std::string>{"XDG_RUNTIME_DIR=" + folder_, "HOME=" + folder_,
                                "WLR_BACKENDS=headless", "WLR_LIBINPUT_NO_DEVICES=1",
                                "WLR_RENDERER=pixman", "WAYLAND_DISPLAY=", "DISPLAY="});
-  const bool ready = WaitUntil([this] {
-    waylandSocket_ = SocketIn(folder_, "wayland-");
-    ipcSocket_ = SocketIn(folder_, "sway-ipc.");
-    return !waylandSocket_.empty() && !ipcSocket_.empty() &&
-           Query("get_version").isObject();
-  }, 20s);
+  const bool ready = WaitUntil(
+      [this] {
+        waylandSocket_ = SocketIn(folder_, "wayland-");
+        ipcSocket_ = SocketIn(folder_, "sway-ipc.");
+        return !waylandSocket_.empty() && !ipcSocket_.empty() && Query("get_version").isObject();
+      },
+      20s);
   if (!ready) {
     const std::string output = sway_->Output();
     sway_.reset();
@@ -135,8 +136,8 @@ void WaylandSession::Command(const std::string& command) const {
       QJsonDocument::fromJson(QByteArray::fromStdString(Msg({command}))).array();
   for (const auto& result : results) {
     if (!result.toObject().value("success").toBool()) {
-      throw std::runtime_error("sway refused \"" + command + "\": " +
-                               result.toObject().value("error").toString().toStdString());
+      throw std::runtime_error("sway refused \"" + command +
+                               "\": " + result.toObject().value("error").toString().toStdString());
     }
   }
   if (results.isEmpty()) {
@@ -150,8 +151,8 @@ QJsonDocument WaylandSession::Query(const std::string& type) const {
 
 void WaylandSession::SetOutput(QSize mode, int scale) {
   scale_ = scale;
-  Command("output * mode " + std::to_string(mode.width()) + "x" +
-          std::to_string(mode.height()) + " scale " + std::to_string(scale));
+  Command("output * mode " + std::to_string(mode.width()) + "x" + std::to_string(mode.height()) +
+          " scale " + std::to_string(scale));
 }
 
 int WaylandSession::OutputScale() const { return scale_; }

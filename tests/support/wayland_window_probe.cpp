@@ -55,9 +55,7 @@ void WaylandWindowProbe::WaitForWindow() {
   }
 }
 
-bool WaylandWindowProbe::WindowShown() const {
-  return WindowNode().value("visible").toBool();
-}
+bool WaylandWindowProbe::WindowShown() const { return WindowNode().value("visible").toBool(); }
 
 QRect WaylandWindowProbe::LookUpClientGeometry() const {
   // "rect" is the window's place in the layout without its caption bar,

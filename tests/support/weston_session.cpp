@@ -78,8 +78,8 @@ QImage WestonSession::Grab() const {
   }
   // It writes its file into the folder it runs in.
   ChildProcess shooter({"env", "-C", folder_, "weston-screenshooter"}, ClientEnvironment());
-  const auto shots = shooter.WaitExit(10s) == 0 ? Screenshots(folder_)
-                                                 : std::vector<std::filesystem::path>{};
+  const auto shots =
+      shooter.WaitExit(10s) == 0 ? Screenshots(folder_) : std::vector<std::filesystem::path>{};
   if (shots.empty()) {
     return {};
   }

@@ -60,8 +60,7 @@ std::optional<QPoint> FindClient(const QImage& screen) {
   static const StillRun run = FindStillRun();
   const QImage& first = WindowProbe::Frames().Image(1);
   const auto bytes = static_cast<std::size_t>(run.length) * frames::PictureBytesPerPixel;
-  const uchar* wanted =
-      first.constScanLine(run.at.y()) + run.at.x() * frames::PictureBytesPerPixel;
+  const uchar* wanted = first.constScanLine(run.at.y()) + run.at.x() * frames::PictureBytesPerPixel;
   for (int y = 0; y < screen.height(); ++y) {
     const uchar* line = screen.constScanLine(y);
     for (int x = 0; x + run.length <= screen.width(); ++x) {

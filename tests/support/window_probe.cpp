@@ -31,7 +31,8 @@ bool ShowsFrame(const QImage& client, const QImage& frame, const QRect& hole) {
     const int before = split ? skipped.left() : frame.width();
     const int after = split ? skipped.right() + 1 : frame.width();
     if (std::memcmp(shown, drawn, bytes(before)) != 0 ||
-        std::memcmp(shown + bytes(after), drawn + bytes(after), bytes(frame.width() - after)) != 0) {
+        std::memcmp(shown + bytes(after), drawn + bytes(after), bytes(frame.width() - after)) !=
+            0) {
       return false;
     }
   }
@@ -95,10 +96,12 @@ int WindowProbe::FrameIn(const QImage& client, const QRect& hole) {
 
 int WindowProbe::WaitForChange(int frame, std::chrono::milliseconds timeout) const {
   int now = -1;
-  WaitUntil([&] {
-    now = FrameShown();
-    return now >= 0 && now != frame;
-  }, timeout);
+  WaitUntil(
+      [&] {
+        now = FrameShown();
+        return now >= 0 && now != frame;
+      },
+      timeout);
   return now != frame ? now : -1;
 }
 

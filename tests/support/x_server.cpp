@@ -14,10 +14,10 @@ XServer::XServer(QSize screen, int depth) : screen_(screen) {
   if (pipe(pipeFds.data()) != 0) {
     throw std::runtime_error("no pipe");
   }
-  xvfb_ = std::make_unique<ChildProcess>(std::vector<std::string>{
-      ZAV_X_SERVER, std::to_string(pipeFds[1]),
-      std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x" +
-          std::to_string(depth)});
+  xvfb_ = std::make_unique<ChildProcess>(
+      std::vector<std::string>{ZAV_X_SERVER, std::to_string(pipeFds[1]),
+                               std::to_string(screen.width()) + "x" +
+                                   std::to_string(screen.height()) + "x" + std::to_string(depth)});
   close(pipeFds[1]);
   // Its display number, written once the server accepts clients.
   std::string number = ReadUntil(pipeFds[0], "\n");
@@ -30,14 +30,14 @@ XServer::XServer(QSize screen, int depth) : screen_(screen) {
 }
 
 void XServer::StartWindowManager() {
-  windowManager_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{"openbox", "--sm-disable"},
-      std::vector<std::string>{DisplayVariable()});
+  windowManager_ =
+      std::make_unique<ChildProcess>(std::vector<std::string>{"openbox", "--sm-disable"},
+                                     std::vector<std::string>{DisplayVariable()});
   // The manager has taken over once it owns the screen's WM selection.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (std::chrono::steady_clock::now() < deadline) {
-    const std::string owner = RunAndRead({"xprop", "-display", display_, "-root",
-                                          "_NET_SUPPORTING_WM_CHECK"});
+    const std::string owner =
+        RunAndRead({"xprop", "-display", display_, "-root", "_NET_SUPPORTING_WM_CHECK"});
     if (owner.find("window id") != std::string::npos) {
       // The first key through XTEST switches the server's keyboard to the
       // XTEST device and tells every client of a new key map; the manager

@@ -66,8 +66,8 @@ QRect ZavWindowProbe::WaitForSteadyGeometry(std::chrono::milliseconds calm,
 }
 
 QMargins ZavWindowProbe::FrameExtents() const {
-  const std::string property = RunAndRead(
-      {"xprop", "-display", server_.Display(), "-id", windowId_, "_NET_FRAME_EXTENTS"});
+  const std::string property =
+      RunAndRead({"xprop", "-display", server_.Display(), "-id", windowId_, "_NET_FRAME_EXTENTS"});
   std::smatch match;
   if (!std::regex_search(property, match, std::regex(R"(= (\d+), (\d+), (\d+), (\d+))"))) {
     return {};
@@ -118,9 +118,7 @@ void ZavWindowProbe::Type(const std::string& keyName) const {
 
 void ZavWindowProbe::Click() const { Xdo({"click", "1"}); }
 
-void ZavWindowProbe::DoubleClick() const {
-  Xdo({"click", "--repeat", "2", "--delay", "50", "1"});
-}
+void ZavWindowProbe::DoubleClick() const { Xdo({"click", "--repeat", "2", "--delay", "50", "1"}); }
 
 void ZavWindowProbe::ParkPointer() const { Xdo({"mousemove", "--sync", "0", "0"}); }
 

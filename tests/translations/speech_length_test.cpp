@@ -28,15 +28,14 @@ namespace {
 constexpr double MostTimesTheEnglish = 2.0;
 
 // The output of a program given `input` on stdin; a failure fails the test.
-QByteArray Run(const QString& program, const QStringList& arguments,
-               const QByteArray& input = {}) {
+QByteArray Run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
   QProcess process;
   process.start(program, arguments);
   process.write(input);
   process.closeWriteChannel();
   EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-  EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": "
-                                   << process.readAllStandardError().toStdString();
+  EXPECT_EQ(process.exitCode(), 0)
+      << program.toStdString() << ": " << process.readAllStandardError().toStdString();
   return process.readAllStandardOutput();
 }
 
@@ -107,8 +106,8 @@ TEST_P(SpeechLength, OfEachDescriptionIsAtMostTwiceTheEnglish) {
     ASSERT_NE(translated, english) << "no translation";
     const double ratio =
         SpokenSeconds(translated, Voice(GetParam())) / SpokenSeconds(english, "en");
-    std::cout << GetParam() << ": " << ratio << " x \"" << english.toStdString()
-              << "\" for \"" << translated.toStdString() << "\"\n";
+    std::cout << GetParam() << ": " << ratio << " x \"" << english.toStdString() << "\" for \""
+              << translated.toStdString() << "\"\n";
     EXPECT_LE(ratio, MostTimesTheEnglish) << translated.toStdString();
   }
 }

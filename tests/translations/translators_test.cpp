@@ -21,20 +21,12 @@ struct ChoiceCase {
 void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.locale; }
 
 const ChoiceCase ChoiceCases[] = {
-    {"de_DE", "de"},
-    {"de_AT", "de"},  // a language's other countries take its one translation
-    {"fr_CA", "fr"},
-    {"es_MX", "es"},
-    {"pt_BR", "pt_BR"},
+    {"de_DE", "de"},    {"de_AT", "de"},  // a language's other countries take its one translation
+    {"fr_CA", "fr"},    {"es_MX", "es"}, {"pt_BR", "pt_BR"},
     {"pt_PT", ""},  // Brazil's Portuguese is not Portugal's
-    {"it_IT", "it"},
-    {"pl_PL", "pl"},
-    {"ru_RU", "ru"},
-    {"zh_CN", "zh_CN"},
-    {"zh_TW", ""},  // nor is Simplified Chinese Traditional
-    {"ja_JP", "ja"},
-    {"nl_NL", ""},
-    {"C", ""},
+    {"it_IT", "it"},    {"pl_PL", "pl"}, {"ru_RU", "ru"},
+    {"zh_CN", "zh_CN"}, {"zh_TW", ""},  // nor is Simplified Chinese Traditional
+    {"ja_JP", "ja"},    {"nl_NL", ""},   {"C", ""},
 };
 
 class Choice : public testing::TestWithParam<ChoiceCase> {};

@@ -47,14 +47,16 @@ TEST_F(WaylandWindow, IsANativeClientWithTheDesktopEntrysAppIdAndItsCaption) {
 TEST_F(WaylandWindow, TakesItsSizeBackWhenMadeFullscreen) {
   probe.Start();
   probe.CommandWindow("fullscreen enable");
-  EXPECT_TRUE(WaitUntil([&] {
-    const QJsonObject window = probe.WindowNode();
-    return window.value("fullscreen_mode").toInt() == 0 &&
-           window.value("type").toString() == "floating_con";
-  }, 10s)) << "still fullscreen";
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        const QJsonObject window = probe.WindowNode();
+        return window.value("fullscreen_mode").toInt() == 0 &&
+               window.value("type").toString() == "floating_con";
+      },
+      10s))
+      << "still fullscreen";
   const QJsonObject client = probe.WindowNode().value("window_rect").toObject();
-  EXPECT_EQ(QSize(client.value("width").toInt(), client.value("height").toInt()),
-            QSize(1004, 373));
+  EXPECT_EQ(QSize(client.value("width").toInt(), client.value("height").toInt()), QSize(1004, 373));
   EXPECT_GE(probe.WaitForChange(-1), 0) << "no frame shows";
 }
 
@@ -207,11 +209,12 @@ TEST_F(TwoDensities, AWindowMovedToAnotherDensityShowsItsSetAndGivesTheOtherBack
   const long doubleKb = StatusFieldKb(probe.Program().Pid(), "VmRSS");
   EXPECT_GT(doubleKb, singleKb + 60 * 1024) << "the set at twice the density was not decoded";
   probe.CommandWindow("move container to output " + std::string(Single));
-  EXPECT_TRUE(WaitUntil([&] { return WindowProbe::FrameIn(GrabClientNow(probe, 1), {}) >= 0; }, 10s))
+  EXPECT_TRUE(
+      WaitUntil([&] { return WindowProbe::FrameIn(GrabClientNow(probe, 1), {}) >= 0; }, 10s))
       << "no 96-dpi frame back on the output of scale 1";
-  EXPECT_TRUE(WaitUntil([&] {
-    return StatusFieldKb(probe.Program().Pid(), "VmRSS") < doubleKb - 60 * 1024;
-  }, 10s)) << "the set at twice the density was not given back";
+  EXPECT_TRUE(WaitUntil(
+      [&] { return StatusFieldKb(probe.Program().Pid(), "VmRSS") < doubleKb - 60 * 1024; }, 10s))
+      << "the set at twice the density was not given back";
 }
 
 }  // namespace

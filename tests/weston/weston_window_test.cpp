@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <memory>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "tests/e2e/e2e_environment.h"
@@ -64,15 +64,14 @@ TEST(WestonChoice, GoesThroughXWaylandUnlessTheUserChoseOrItWouldEnlarge) {
   ASSERT_EQ(resources.WaitExit(10s), 0) << resources.Output();
   for (const ChoiceCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::string> environment =
-        (c.doubled ? doubled : Weston()).ClientEnvironment();
+    std::vector<std::string> environment = (c.doubled ? doubled : Weston()).ClientEnvironment();
     environment.push_back(std::string("QT_QPA_PLATFORM=") + c.platform);
     const XServer& server = c.xft192 ? xwaylandAt192 : xwayland;
     environment.push_back(c.xwayland ? server.DisplayVariable() : "DISPLAY=");
     ChildProcess program({ProgramUnderTest()}, environment);
-    EXPECT_TRUE(WaitUntil([&] {
-      return MappedFiles(program.Pid()).find(c.plugin) != std::string::npos;
-    }, 20s)) << program.Output();
+    EXPECT_TRUE(WaitUntil(
+        [&] { return MappedFiles(program.Pid()).find(c.plugin) != std::string::npos; }, 20s))
+        << program.Output();
   }
 }
 
@@ -103,8 +102,8 @@ TEST(LostCompositor, EndsWithOneLineAndStatusOne) {
       << program.Output();
   weston.reset();
   EXPECT_EQ(program.WaitExit(10s), 1);
-  EXPECT_EQ(program.Output(), "zav: lost the connection to the Wayland compositor at \"" +
-                                  socket + "\": it has gone away\n");
+  EXPECT_EQ(program.Output(), "zav: lost the connection to the Wayland compositor at \"" + socket +
+                                  "\": it has gone away\n");
 }
 
 }  // namespace

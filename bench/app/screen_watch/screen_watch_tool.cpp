@@ -75,9 +75,9 @@ bool MakeBuffer(Watch& watch, std::uint32_t format) {
     return false;
   }
   wl_shm_pool* pool = wl_shm_create_pool(watch.shm, fd, static_cast<std::int32_t>(size));
-  watch.buffer = wl_shm_pool_create_buffer(
-      pool, 0, static_cast<std::int32_t>(watch.width), static_cast<std::int32_t>(watch.height),
-      static_cast<std::int32_t>(watch.stride), format);
+  watch.buffer = wl_shm_pool_create_buffer(pool, 0, static_cast<std::int32_t>(watch.width),
+                                           static_cast<std::int32_t>(watch.height),
+                                           static_cast<std::int32_t>(watch.stride), format);
   wl_shm_pool_destroy(pool);
   close(fd);
   watch.pixels = static_cast<const std::uint8_t*>(memory);
@@ -103,8 +103,8 @@ void OnBuffer(void* data, wl_proxy* frame, std::uint32_t format, std::uint32_t w
       return;
     }
   }
-  wl_proxy_marshal_flags(frame, zav::bench::CopyWithDamage, nullptr,
-                         zav::bench::ScreencopyVersion, 0, watch.buffer);
+  wl_proxy_marshal_flags(frame, zav::bench::CopyWithDamage, nullptr, zav::bench::ScreencopyVersion,
+                         0, watch.buffer);
 }
 
 void OnReady(void* data, wl_proxy* frame, std::uint32_t secondsHigh, std::uint32_t secondsLow,
@@ -125,8 +125,8 @@ const ScreencopyFrameListener FrameListener = {
     .flags = [](void* /*data*/, wl_proxy* /*frame*/, std::uint32_t /*flags*/) {},
     .ready = OnReady,
     .failed = [](void* data, wl_proxy* /*frame*/) { static_cast<Watch*>(data)->failed = true; },
-    .damage = [](void* /*data*/, wl_proxy* /*frame*/, std::uint32_t, std::uint32_t,
-                 std::uint32_t, std::uint32_t) {},
+    .damage = [](void* /*data*/, wl_proxy* /*frame*/, std::uint32_t, std::uint32_t, std::uint32_t,
+                 std::uint32_t) {},
 };
 
 void Capture(Watch& watch) {
@@ -135,9 +135,10 @@ void Capture(Watch& watch) {
       zav::bench::ScreencopyVersion, 0, nullptr, std::int32_t{0}, watch.output, watch.region[0],
       watch.region[1], watch.region[2], watch.region[3]);
   // libwayland calls the listener's members as an array of functions.
-  wl_proxy_add_listener(frame, reinterpret_cast<void (**)(void)>(
-                                   const_cast<ScreencopyFrameListener*>(&FrameListener)),
-                        &watch);
+  wl_proxy_add_listener(
+      frame,
+      reinterpret_cast<void (**)(void)>(const_cast<ScreencopyFrameListener*>(&FrameListener)),
+      &watch);
 }
 
 }  // namespace

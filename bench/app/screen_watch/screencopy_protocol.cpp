@@ -10,8 +10,8 @@ namespace {
 // Plain arguments need no interface, only a slot in the type list.
 // libwayland takes the lists as non-const.
 const wl_interface* NoTypes[] = {nullptr, nullptr, nullptr, nullptr, nullptr};
-const wl_interface* CaptureTypes[] = {&ScreencopyFrameInterface, nullptr, &wl_output_interface,
-                                      nullptr, nullptr, nullptr, nullptr};
+const wl_interface* CaptureTypes[] = {
+    &ScreencopyFrameInterface, nullptr, &wl_output_interface, nullptr, nullptr, nullptr, nullptr};
 const wl_interface* CopyTypes[] = {&wl_buffer_interface};
 
 const wl_message ManagerRequests[] = {
@@ -27,11 +27,8 @@ const wl_message FrameRequests[] = {
 };
 
 const wl_message FrameEvents[] = {
-    {"buffer", "uuuu", NoTypes},
-    {"flags", "u", NoTypes},
-    {"ready", "uuu", NoTypes},
-    {"failed", "", NoTypes},
-    {"damage", "2uuuu", NoTypes},
+    {"buffer", "uuuu", NoTypes}, {"flags", "u", NoTypes},      {"ready", "uuu", NoTypes},
+    {"failed", "", NoTypes},     {"damage", "2uuuu", NoTypes},
 };
 
 }  // namespace

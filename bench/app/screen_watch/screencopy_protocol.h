@@ -37,8 +37,8 @@ struct ScreencopyFrameListener {
   void (*ready)(void* data, wl_proxy* frame, std::uint32_t secondsHigh, std::uint32_t secondsLow,
                 std::uint32_t nanoseconds);
   void (*failed)(void* data, wl_proxy* frame);
-  void (*damage)(void* data, wl_proxy* frame, std::uint32_t x, std::uint32_t y,
-                 std::uint32_t width, std::uint32_t height);
+  void (*damage)(void* data, wl_proxy* frame, std::uint32_t x, std::uint32_t y, std::uint32_t width,
+                 std::uint32_t height);
 };
 
 }  // namespace zav::bench

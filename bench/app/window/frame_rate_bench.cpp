@@ -87,8 +87,8 @@ void BM_FramesWithNoPause(benchmark::State& state) {
     zav::engine::RunPass(viewer.motion, viewer);
     ++passes;
   }
-  state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(passes),
-                                                      benchmark::Counter::kIsRate);
+  state.counters["frames_per_s"] =
+      benchmark::Counter(static_cast<double>(passes), benchmark::Counter::kIsRate);
   state.counters["paints_per_frame"] =
       static_cast<double>(viewer.counter.paints) / static_cast<double>(passes);
   state.counters["density"] = viewer.holders.Density();

@@ -45,7 +45,8 @@ TEST_F(AccessibleWindowTest, WindowIsAFrameNamedByItsCaptionHoldingTheAnimation)
 TEST_F(AccessibleWindowTest, AnimationCoversTheWindowsClientAreaNotTheHiddenRest) {
   ASSERT_NE(areaFace, nullptr);
   window.move(40, 30);
-  EXPECT_EQ(areaFace->rect(), QRect(QPoint(40, 30), QSize(layout::ClientWidth, layout::ClientHeight)));
+  EXPECT_EQ(areaFace->rect(),
+            QRect(QPoint(40, 30), QSize(layout::ClientWidth, layout::ClientHeight)));
 }
 
 TEST_F(AccessibleWindowTest, DescriptionFollowsTheStateTheHandlersWrite) {

@@ -30,7 +30,8 @@ const WatchCase WatchCases[] = {
     {"run_key_in_the_same_direction_is_not", {"key:+", "", "key:+"}, "0 0 0"},
     {"entering_and_leaving_hand_mode_are", {"click", "", "click"}, "1 0 1"},
     {"hand_steps_are_not", {"click", "move:1,2", "move:1,3", "move:1,1", ""}, "1 0 0 0 0"},
-    {"leaving_hand_mode_back_to_a_hold_is", {"key:/", "click", "move:1,2", "click", ""},
+    {"leaving_hand_mode_back_to_a_hold_is",
+     {"key:/", "click", "move:1,2", "click", ""},
      "1 1 0 1 0"},
     {"two_clicks_in_one_pause_are_not", {"click click", ""}, "0 0"},
 };

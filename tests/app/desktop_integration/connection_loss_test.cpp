@@ -10,8 +10,8 @@ namespace zav::app {
 
 // Found by GoogleTest beside the type, in its own namespace.
 void PrintTo(const ConnectionLoss& l, std::ostream* os) {
-  *os << (l.system == ConnectionLoss::System::Wayland ? "Wayland" : "X11") << " at \""
-      << l.where << "\"";
+  *os << (l.system == ConnectionLoss::System::Wayland ? "Wayland" : "X11") << " at \"" << l.where
+      << "\"";
 }
 
 namespace {
@@ -29,16 +29,14 @@ struct LossCase {
 
 void PrintTo(const LossCase& c, std::ostream* os) { *os << c.name; }
 
-
 const LossCase LossCases[] = {
     {"CompositorDied", "The Wayland connection broke. Did the Wayland compositor die?", "",
      "wayland-1", false, ConnectionLoss{System::Wayland, "wayland-1"}},
     {"CompositorDiedAtTheDefaultSocket",
      "The Wayland connection broke. Did the Wayland compositor die?", ":0", "", false,
      ConnectionLoss{System::Wayland, "wayland-0"}},
-    {"WaylandProtocolError",
-     "The Wayland connection experienced a fatal error: Protocol error", "", "/run/w/wayland-2",
-     false, ConnectionLoss{System::Wayland, "/run/w/wayland-2"}},
+    {"WaylandProtocolError", "The Wayland connection experienced a fatal error: Protocol error", "",
+     "/run/w/wayland-2", false, ConnectionLoss{System::Wayland, "/run/w/wayland-2"}},
     {"XServerDied", "The X11 connection broke (error 1). Did the X11 server die?", ":3", "", false,
      ConnectionLoss{System::X11, ":3"}},
     {"XConnectionError", "The X11 connection broke: I/O error (code 1)", ":0", "wayland-0", false,

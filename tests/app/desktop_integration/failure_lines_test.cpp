@@ -25,30 +25,45 @@ struct LineCase {
 
 void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
 
-QString Start(const std::vector<StartFailureReason>& reasons) {
-  return StartFailureLine(reasons);
-}
+QString Start(const std::vector<StartFailureReason>& reasons) { return StartFailureLine(reasons); }
 
 const LineCase LineCases[] = {
     // Without a translation, the program's own English, as it always was.
-    {"NoSuchWindowSystem", "", [] { return Start({{NoSuchWindowSystem, "bogus", "bogus"}}); },
+    {"NoSuchWindowSystem", "",
+     [] {
+       return Start({{NoSuchWindowSystem, "bogus", "bogus"}});
+     },
      "zav: Qt has no window system \"bogus\" (QT_QPA_PLATFORM=\"bogus\"; xcb is X11, wayland "
      "is Wayland)"},
-    {"DisplayNotSet", "", [] { return Start({{DisplayNotSet, "", ""}}); },
+    {"DisplayNotSet", "",
+     [] {
+       return Start({{DisplayNotSet, "", ""}});
+     },
      "zav: cannot open an X11 display: DISPLAY is not set"},
-    {"NoXDisplay", "", [] { return Start({{NoXDisplay, ":99", ""}}); },
+    {"NoXDisplay", "",
+     [] {
+       return Start({{NoXDisplay, ":99", ""}});
+     },
      "zav: cannot open the X11 display \":99\""},
     {"NoCompositor", "",
-     [] { return Start({{NoCompositor, "wayland-1", "No such file or directory"}}); },
+     [] {
+       return Start({{NoCompositor, "wayland-1", "No such file or directory"}});
+     },
      "zav: cannot connect to a Wayland compositor at \"wayland-1\" (No such file or directory)"},
-    {"WindowSystemFailed", "", [] { return Start({{WindowSystemFailed, "eglfs", ""}}); },
+    {"WindowSystemFailed", "",
+     [] {
+       return Start({{WindowSystemFailed, "eglfs", ""}});
+     },
      "zav: Qt could not start the window system \"eglfs\""},
-    {"NotKnown", "", [] { return Start({{NotKnown, "", "Something else went wrong."}}); },
+    {"NotKnown", "",
+     [] {
+       return Start({{NotKnown, "", "Something else went wrong."}});
+     },
      "zav: cannot start a window system: Something else went wrong."},
     {"EachSystemTriedInTurn", "",
      [] {
-       return Start({{NoCompositor, "wayland-0", "No such file or directory"},
-                     {NoXDisplay, ":99", ""}});
+       return Start(
+           {{NoCompositor, "wayland-0", "No such file or directory"}, {NoXDisplay, ":99", ""}});
      },
      "zav: cannot connect to a Wayland compositor at \"wayland-0\" (No such file or directory); "
      "cannot open the X11 display \":99\""},
@@ -56,34 +71,47 @@ const LineCase LineCases[] = {
      "zav: cannot draw on this screen: it has 8-bit colour, and zav needs 15-bit colour or "
      "more"},
     {"LostTheCompositor", "",
-     [] { return ConnectionLossLine({System::Wayland, "wayland-1"}); },
+     [] {
+       return ConnectionLossLine({System::Wayland, "wayland-1"});
+     },
      "zav: lost the connection to the Wayland compositor at \"wayland-1\": it has gone away"},
-    {"LostTheXServer", "", [] { return ConnectionLossLine({System::X11, ":3"}); },
+    {"LostTheXServer", "",
+     [] {
+       return ConnectionLossLine({System::X11, ":3"});
+     },
      "zav: lost the connection to the X11 display \":3\": it has gone away"},
     // A language the program is not translated into leaves it English.
     {"NoXDisplayInAnUntranslatedLanguage", "nl",
-     [] { return Start({{NoXDisplay, ":99", ""}}); },
+     [] {
+       return Start({{NoXDisplay, ":99", ""}});
+     },
      "zav: cannot open the X11 display \":99\""},
     // German: the names, the program's name and the system's words stay.
-    {"NoXDisplayInGerman", "de", [] { return Start({{NoXDisplay, ":99", ""}}); },
+    {"NoXDisplayInGerman", "de",
+     [] {
+       return Start({{NoXDisplay, ":99", ""}});
+     },
      "zav: das X11-Display \":99\" kann nicht geöffnet werden"},
     {"EachSystemTriedInTurnInGerman", "de",
      [] {
-       return Start({{NoCompositor, "wayland-0", "No such file or directory"},
-                     {DisplayNotSet, "", ""}});
+       return Start(
+           {{NoCompositor, "wayland-0", "No such file or directory"}, {DisplayNotSet, "", ""}});
      },
      "zav: keine Verbindung zu einem Wayland-Compositor unter \"wayland-0\" (No such file or "
      "directory); X11-Display kann nicht geöffnet werden: DISPLAY ist nicht gesetzt"},
     {"ShallowScreenInGerman", "de", [] { return ShallowScreenLine(8, 15); },
      "zav: auf diesem Bildschirm kann nicht gezeichnet werden: er hat 8-Bit-Farbe, und zav "
      "braucht 15-Bit-Farbe oder mehr"},
-    {"LostTheXServerInGerman", "de", [] { return ConnectionLossLine({System::X11, ":3"}); },
+    {"LostTheXServerInGerman", "de",
+     [] {
+       return ConnectionLossLine({System::X11, ":3"});
+     },
      "zav: Verbindung zum X11-Display \":3\" verloren: es ist nicht mehr da"},
     // Japanese joins two reasons with its own punctuation.
     {"EachSystemTriedInTurnInJapanese", "ja",
      [] {
-       return Start({{NoCompositor, "wayland-0", "No such file or directory"},
-                     {NoXDisplay, ":99", ""}});
+       return Start(
+           {{NoCompositor, "wayland-0", "No such file or directory"}, {NoXDisplay, ":99", ""}});
      },
      "zav: \"wayland-0\" の Wayland コンポジターに接続できません（No such file or "
      "directory）；X11 ディスプレイ \":99\" を開けません"},

@@ -33,30 +33,29 @@ CompositorFacts DrawsNone(std::vector<OutputFacts> outputs) { return {false, out
 struct ChoiceCase {
   const char* name;
   std::optional<CompositorFacts> compositor;
-  const char* platform;        // QT_QPA_PLATFORM as the user set it
-  bool xwayland;               // DISPLAY is set
-  std::optional<int> xftDpi;   // as XWayland's resources give it
-  WindowSystem system;         // the choice
-  bool compositorCaptionBar;   // Qt is to leave the caption bar to the compositor
-  bool xftDpiAsked;            // whether Xft.dpi had to be asked
+  const char* platform;       // QT_QPA_PLATFORM as the user set it
+  bool xwayland;              // DISPLAY is set
+  std::optional<int> xftDpi;  // as XWayland's resources give it
+  WindowSystem system;        // the choice
+  bool compositorCaptionBar;  // Qt is to leave the caption bar to the compositor
+  bool xftDpiAsked;           // whether Xft.dpi had to be asked
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 const ChoiceCase ChoiceCases[] = {
     {"no_compositor", std::nullopt, "", true, 96, WindowSystem::QtDecides, false, false},
-    {"user_chose_x11", DrawsCaptionBars({AtOne}), "xcb", true, 96, WindowSystem::QtDecides,
-     false, false},
+    {"user_chose_x11", DrawsCaptionBars({AtOne}), "xcb", true, 96, WindowSystem::QtDecides, false,
+     false},
     {"user_chose_wayland_on_sway", DrawsCaptionBars({AtOne}), "wayland", true, 96,
      WindowSystem::QtDecides, true, false},
     {"user_chose_wayland_on_mutter", DrawsNone({AtOneAndAHalf}), "wayland", true, 96,
      WindowSystem::QtDecides, false, false},
-    {"sway_at_one", DrawsCaptionBars({AtOne}), "", true, std::nullopt, WindowSystem::Wayland,
-     true, false},
-    {"sway_at_two", DrawsCaptionBars({AtTwo}), "", true, std::nullopt, WindowSystem::Wayland,
-     true, false},
-    {"mutter_at_one", DrawsNone({AtOne}), "", true, std::nullopt, WindowSystem::X11, false,
+    {"sway_at_one", DrawsCaptionBars({AtOne}), "", true, std::nullopt, WindowSystem::Wayland, true,
      false},
+    {"sway_at_two", DrawsCaptionBars({AtTwo}), "", true, std::nullopt, WindowSystem::Wayland, true,
+     false},
+    {"mutter_at_one", DrawsNone({AtOne}), "", true, std::nullopt, WindowSystem::X11, false, false},
     {"mutter_at_one_without_xwayland", DrawsNone({AtOne}), "", false, std::nullopt,
      WindowSystem::Wayland, false, false},
     {"mutter_at_two_xft_192", DrawsNone({AtTwo}), "", true, 192, WindowSystem::X11, false, true},
@@ -64,14 +63,13 @@ const ChoiceCase ChoiceCases[] = {
      WindowSystem::X11, false, true},
     {"mutter_at_two_in_device_pixels_no_xft", DrawsNone({AtTwoInDevicePixels}), "", true,
      std::nullopt, WindowSystem::Wayland, false, true},
-    {"mutter_at_two_xft_96", DrawsNone({AtTwo}), "", true, 96, WindowSystem::Wayland, false,
-     true},
+    {"mutter_at_two_xft_96", DrawsNone({AtTwo}), "", true, 96, WindowSystem::Wayland, false, true},
     {"mutter_at_two_no_xft", DrawsNone({AtTwo}), "", true, std::nullopt, WindowSystem::Wayland,
      false, true},
     {"mutter_at_two_xft_144", DrawsNone({AtTwo}), "", true, 144, WindowSystem::Wayland, false,
      true},
-    {"mutter_at_one_and_a_half", DrawsNone({AtOneAndAHalf}), "", true, 192,
-     WindowSystem::Wayland, false, false},
+    {"mutter_at_one_and_a_half", DrawsNone({AtOneAndAHalf}), "", true, 192, WindowSystem::Wayland,
+     false, false},
     {"mutter_at_two_turned_xft_192", DrawsNone({AtTwoTurned}), "", true, 192, WindowSystem::X11,
      false, true},
     {"mutter_at_one_and_a_half_turned", DrawsNone({AtOneAndAHalfTurned}), "", true, 192,
@@ -82,8 +80,8 @@ const ChoiceCase ChoiceCases[] = {
      WindowSystem::Wayland, false, true},
     {"second_output_fractional", DrawsNone({AtOne, AtOneAndAHalf}), "", true, 192,
      WindowSystem::Wayland, false, false},
-    {"no_layout_sizes_at_two_xft_192", DrawsNone({AtTwoNoLayout}), "", true, 192,
-     WindowSystem::X11, false, true},
+    {"no_layout_sizes_at_two_xft_192", DrawsNone({AtTwoNoLayout}), "", true, 192, WindowSystem::X11,
+     false, true},
     {"no_outputs", DrawsNone({}), "", true, std::nullopt, WindowSystem::X11, false, false},
 };
 
@@ -92,11 +90,10 @@ class WindowSystemChoiceTest : public testing::TestWithParam<ChoiceCase> {};
 TEST_P(WindowSystemChoiceTest, FollowsTheCompositorsAnswer) {
   const ChoiceCase& c = GetParam();
   bool asked = false;
-  const WindowSystemChoice choice =
-      ChooseWindowSystem(c.compositor, c.platform, c.xwayland, [&] {
-        asked = true;
-        return c.xftDpi;
-      });
+  const WindowSystemChoice choice = ChooseWindowSystem(c.compositor, c.platform, c.xwayland, [&] {
+    asked = true;
+    return c.xftDpi;
+  });
   EXPECT_EQ(choice.system, c.system);
   EXPECT_EQ(choice.compositorDrawsCaptionBar, c.compositorCaptionBar);
   EXPECT_EQ(asked, c.xftDpiAsked);

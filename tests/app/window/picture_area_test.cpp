@@ -154,7 +154,9 @@ const EntryCase EntryCases[] = {
      {{PointerStep::Enter, {1, 60}}, {PointerStep::Move, {2, 60}}},
      "move2,60 "},
     {"entry_outside_while_a_button_pressed_inside_is_held",
-     {{PointerStep::Press, {10, 10}}, {PointerStep::Enter, {-30, 5}}, {PointerStep::Move, {-30, 5}}},
+     {{PointerStep::Press, {10, 10}},
+      {PointerStep::Enter, {-30, 5}},
+      {PointerStep::Move, {-30, 5}}},
      "move-30,5 "},
 };
 
@@ -264,7 +266,8 @@ TEST_F(PictureAreaTest, ANewPictureRepaintsOnlyThePartWherePicturesDiffer) {
   area.SetPicture(Picture(Qt::gray));
   area.SetPicture(Picture(Qt::gray, part));
   ASSERT_EQ(paints.regions.size(), 2U);
-  EXPECT_EQ(paints.regions[0], QRegion(area.contentsRect())) << "the first picture is painted whole";
+  EXPECT_EQ(paints.regions[0], QRegion(area.contentsRect()))
+      << "the first picture is painted whole";
   EXPECT_EQ(paints.regions[1], QRegion(101, 51, 22, 12)) << "the part and one pixel around it";
 
   area.SetChangingPart(QRect(0, 0, 1000, 370));

@@ -112,8 +112,7 @@ TEST_P(ShortageReport, IsReportedAsOutOfMemory) {
       {
         const BoxAnswerer answerer;
         ReportingRunTimeErrors(nullptr, [fault = GetParam().fault] {
-          const frames::FrameHolders holders(frames::BuiltinPictureFiles(),
-                                             frames::SingleDensity,
+          const frames::FrameHolders holders(frames::BuiltinPictureFiles(), frames::SingleDensity,
                                              frames::RestOfPictures::WhenAsked, fault);
           (void)holders.Image(1);
         });

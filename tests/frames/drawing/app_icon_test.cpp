@@ -45,9 +45,9 @@ TEST(AppIcon, CornersAreClearAndTheGroundIsSolid) {
     const QRect ground = IconGroundRect(size).toRect();
     const int midX = size / 2;
     const int midY = size / 2;
-    for (const QPoint inside : {QPoint(midX, ground.top()), QPoint(midX, ground.bottom()),
-                                QPoint(ground.left(), midY), QPoint(ground.right(), midY),
-                                QPoint(midX, midY)}) {
+    for (const QPoint inside :
+         {QPoint(midX, ground.top()), QPoint(midX, ground.bottom()), QPoint(ground.left(), midY),
+          QPoint(ground.right(), midY), QPoint(midX, midY)}) {
       EXPECT_EQ(qAlpha(icon.pixel(inside)), 255) << inside.x() << "," << inside.y();
     }
   }

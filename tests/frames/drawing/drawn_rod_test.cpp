@@ -50,8 +50,7 @@ QPointF OrangeEdge(const QImage& frame, QPoint from, QPoint step) {
   while (PaintOf(frame.pixel(last + step)) == Paint::Orange) {
     last += step;
   }
-  const double share =
-      ShareOf(OrangePaint, frame.pixel(last + step), frame.pixel(last + 2 * step));
+  const double share = ShareOf(OrangePaint, frame.pixel(last + step), frame.pixel(last + 2 * step));
   const int density = DensityOf(frame);
   const QPointF centre(FineCentre(last.x(), density), FineCentre(last.y(), density));
   return centre + (0.5 + share) / density * QPointF(step);
@@ -90,8 +89,8 @@ constexpr double EyeRadiusPx = 0.2;
 TEST_P(DrawnRod, SmallEndEyeHasItsRadius) {
   const LevelRod& rod = GetParam();
   const QPointF pin = rod.SmallEnd();
-  const QPointF outward = OrangeEdge(rod.Frame(), rod.Pixel(pin.x() - rod.Along() * 26.0, pin.y()),
-                                     {-rod.Along(), 0});
+  const QPointF outward =
+      OrangeEdge(rod.Frame(), rod.Pixel(pin.x() - rod.Along() * 26.0, pin.y()), {-rod.Along(), 0});
   const double tolerance = EyeRadiusPx / rod.density;
   EXPECT_NEAR(std::abs(outward.x() - pin.x()), 32.3, tolerance) << "along the axis";
   const QPointF up = OrangeEdge(rod.Frame(), rod.Pixel(pin.x(), pin.y() - 26.0), {0, -1});
@@ -101,8 +100,8 @@ TEST_P(DrawnRod, SmallEndEyeHasItsRadius) {
 TEST_P(DrawnRod, BigEndEyeHasItsRadius) {
   const LevelRod& rod = GetParam();
   const QPointF pin = rod.BigEnd();
-  const QPointF outward = OrangeEdge(rod.Frame(), rod.Pixel(pin.x() + rod.Along() * 37.0, pin.y()),
-                                     {rod.Along(), 0});
+  const QPointF outward =
+      OrangeEdge(rod.Frame(), rod.Pixel(pin.x() + rod.Along() * 37.0, pin.y()), {rod.Along(), 0});
   const double tolerance = EyeRadiusPx / rod.density;
   EXPECT_NEAR(std::abs(outward.x() - pin.x()), 44.5, tolerance) << "along the axis";
   const QPointF down = OrangeEdge(rod.Frame(), rod.Pixel(pin.x(), pin.y() + 37.0), {0, 1});
@@ -134,9 +133,9 @@ std::vector<LevelRod> RodsOf(std::initializer_list<int> frames) {
   for (const int density : Densities) {
     for (const int k : frames) {
       for (const auto& [side, name] : {std::pair(Side::Left, "left"), {Side::Right, "right"}}) {
-        rods.push_back({std::string(name) + "_rod_frame_" + std::to_string(k) + "_at_" +
-                            DensityName(density),
-                        k, side, density});
+        rods.push_back(
+            {std::string(name) + "_rod_frame_" + std::to_string(k) + "_at_" + DensityName(density),
+             k, side, density});
       }
     }
   }

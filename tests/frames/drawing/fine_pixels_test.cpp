@@ -43,9 +43,15 @@ TEST_P(FineLinesTest, CoverThePicturePixelsInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     FineLines, FineLinesTest,
     ::testing::Values(
-        LinesCase{"single_density_is_the_picture_rows", 5, 7, 1,
+        LinesCase{"single_density_is_the_picture_rows",
+                  5,
+                  7,
+                  1,
                   {{5, 5.0, 1.0}, {6, 6.0, 1.0}, {7, 7.0, 1.0}}},
-        LinesCase{"double_density_splits_each_row_about_its_centre", 5, 6, 2,
+        LinesCase{"double_density_splits_each_row_about_its_centre",
+                  5,
+                  6,
+                  2,
                   {{10, 4.75, 0.5}, {11, 5.25, 0.5}, {12, 5.75, 0.5}, {13, 6.25, 0.5}}},
         LinesCase{"first_row_of_the_picture", 0, 0, 2, {{0, -0.25, 0.5}, {1, 0.25, 0.5}}},
         LinesCase{"last_before_first_is_none", 7, 6, 2, {}}),

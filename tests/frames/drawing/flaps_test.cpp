@@ -28,10 +28,24 @@ void PrintTo(const FlapOpening& row, std::ostream* out) { *out << "frame " << ro
 
 // Degrees from the closed position.
 constexpr std::array<FlapOpening, 18> Openings{{
-    {0, 0, 12, 7},  {1, 0, 0, 0},   {2, 10, 0, 0},   {3, 15, 0, 0},   {4, 15, 0, 0},
-    {5, 15, 0, 0},  {6, 15, 0, 0},  {7, 15, 0, 0},   {8, 15, 0, 0},   {9, 15, 0, 0},
-    {10, 5, 0, 0},  {11, 0, 12, 7}, {12, 0, 22, 19}, {13, 0, 22, 19}, {14, 0, 22, 19},
-    {15, 0, 22, 19}, {16, 0, 22, 19}, {17, 0, 22, 19},
+    {0, 0, 12, 7},
+    {1, 0, 0, 0},
+    {2, 10, 0, 0},
+    {3, 15, 0, 0},
+    {4, 15, 0, 0},
+    {5, 15, 0, 0},
+    {6, 15, 0, 0},
+    {7, 15, 0, 0},
+    {8, 15, 0, 0},
+    {9, 15, 0, 0},
+    {10, 5, 0, 0},
+    {11, 0, 12, 7},
+    {12, 0, 22, 19},
+    {13, 0, 22, 19},
+    {14, 0, 22, 19},
+    {15, 0, 22, 19},
+    {16, 0, 22, 19},
+    {17, 0, 22, 19},
 }};
 
 constexpr double AngleToleranceDeg = 2.5;
@@ -80,8 +94,10 @@ class Flaps : public ::testing::TestWithParam<std::tuple<FlapOpening, int>> {};
 TEST_P(Flaps, OpenAsTheFlapTableGives) {
   const auto& [row, density] = GetParam();
   const QImage& frame = DrawnFrame(row.k, density);
-  for (const auto& [hinge, angle] : {std::pair{LeftUpper, row.upper}, {RightUpper, row.upper},
-                                     {LeftLower, row.lowerLeft}, {RightLower, row.lowerRight}}) {
+  for (const auto& [hinge, angle] : {std::pair{LeftUpper, row.upper},
+                                     {RightUpper, row.upper},
+                                     {LeftLower, row.lowerLeft},
+                                     {RightLower, row.lowerRight}}) {
     EXPECT_NEAR(MeasuredOpeningDeg(frame, hinge), angle, AngleToleranceDeg / density) << hinge.name;
   }
 }

@@ -28,14 +28,12 @@ TEST_P(FrameStillPartsTest, StillPartsAsPaintedAlone) {
   const QImage frame = DrawFrame(k, density);
   for (const StillArea& still : StillAreas()) {
     SCOPED_TRACE(still.name);
-    const std::vector<FineLine> columns =
-        FineLines(still.area.left(), still.area.right(), density);
+    const std::vector<FineLine> columns = FineLines(still.area.left(), still.area.right(), density);
     int differing = 0;
     for (const FineLine& row : FineLines(still.area.top(), still.area.bottom(), density)) {
       for (const FineLine& column : columns) {
-        differing += frame.pixel(column.index, row.index) != scene.pixel(column.index, row.index)
-                         ? 1
-                         : 0;
+        differing +=
+            frame.pixel(column.index, row.index) != scene.pixel(column.index, row.index) ? 1 : 0;
       }
     }
     EXPECT_EQ(differing, 0);

@@ -39,9 +39,8 @@ QImage NoiseOverRamp() {
   std::uniform_int_distribution<int> channel(0, 255);
   for (int y = 0; y < PictureHeight; ++y) {
     for (int x = 0; x < PictureWidth; ++x) {
-      const QRgb pixel = y < RampFromRow
-                             ? qRgb(channel(random), channel(random), channel(random))
-                             : qRgb(x / 4, 128, 255 - x / 4);
+      const QRgb pixel = y < RampFromRow ? qRgb(channel(random), channel(random), channel(random))
+                                         : qRgb(x / 4, 128, 255 - x / 4);
       picture.setPixel(x, y, pixel);
     }
   }
@@ -152,13 +151,13 @@ TEST_P(RefusedPicture, LeavesTheNextCodingAsBefore) {
 
 INSTANTIATE_TEST_SUITE_P(
     EncodeJpeg, RefusedPicture,
-    ::testing::Values(
-        RefusedCase{"empty", QImage(), "Empty JPEG image"},
-        RefusedCase{"zero_width", QImage(0, 16, QImage::Format_RGB32), "Empty JPEG image"},
-        RefusedCase{"wider_than_libjpeg_allows",
-                    QImage(JpegLargestSide + 1, 1, QImage::Format_RGB32), "65500"},
-        RefusedCase{"taller_than_libjpeg_allows",
-                    QImage(1, JpegLargestSide + 1, QImage::Format_RGB32), "65500"}),
+    ::testing::Values(RefusedCase{"empty", QImage(), "Empty JPEG image"},
+                      RefusedCase{"zero_width", QImage(0, 16, QImage::Format_RGB32),
+                                  "Empty JPEG image"},
+                      RefusedCase{"wider_than_libjpeg_allows",
+                                  QImage(JpegLargestSide + 1, 1, QImage::Format_RGB32), "65500"},
+                      RefusedCase{"taller_than_libjpeg_allows",
+                                  QImage(1, JpegLargestSide + 1, QImage::Format_RGB32), "65500"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -154,9 +154,8 @@ TEST_P(FramePairs, ShowThePistonsInTheSamePlaces) {
   EXPECT_NEAR(RingCentre(a, row.rightPinX).x(), RingCentre(b, row.rightPinX).x(),
               RingMatchPx / density);
   const auto column = [](double x) { return static_cast<int>(x); };
-  const int spans[2][2] = {
-      {column(row.leftPinX + BarrelFromU), column(row.leftPinX + CrownToU)},
-      {column(row.rightPinX - CrownToU), column(row.rightPinX - BarrelFromU)}};
+  const int spans[2][2] = {{column(row.leftPinX + BarrelFromU), column(row.leftPinX + CrownToU)},
+                           {column(row.rightPinX - CrownToU), column(row.rightPinX - BarrelFromU)}};
   int differing = 0;
   for (const auto& span : spans) {
     for (const FineLine& y : FineLines(134, 277, density)) {
@@ -175,8 +174,7 @@ TEST_P(FramePairs, ShowThePistonsInTheSamePlaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KAnd18MinusK, FramePairs,
-                         ::testing::Combine(::testing::Range(1, 9),
-                                            ::testing::ValuesIn(Densities)),
+                         ::testing::Combine(::testing::Range(1, 9), ::testing::ValuesIn(Densities)),
                          [](const auto& info) {
                            return RowName(std::get<0>(info.param), std::get<1>(info.param));
                          });

@@ -27,9 +27,7 @@ QColor Between(const QColor& a, const QColor& b, double t) {
 
 QPointF Unit(QPointF v) { return v / std::hypot(v.x(), v.y()); }
 
-QPointF AtAngle(double deg) {
-  return {std::cos(Radians(deg)), std::sin(Radians(deg))};
-}
+QPointF AtAngle(double deg) { return {std::cos(Radians(deg)), std::sin(Radians(deg))}; }
 
 }  // namespace
 
@@ -69,13 +67,22 @@ std::vector<ColourProbe> StillColourProbes() {
       {"upper large dome face next to the wall", {425, 124}, DomeNear, 6, false},
       {"lower large dome face next to the wall", {425, 286}, DomeNear, 6, false},
       {"lower large dome rim", {391, 300}, LightGreen, 2, true},
-      {"lower large dome face, no rim over the loop pipe", {398, 322},
-       Between(DomeNear, DomeFar, 0.78), 8, true},
-      {"lower large dome face down to row 328", {425, 327}, Between(DomeNear, DomeFar, 0.88), 8,
+      {"lower large dome face, no rim over the loop pipe",
+       {398, 322},
+       Between(DomeNear, DomeFar, 0.78),
+       8,
+       true},
+      {"lower large dome face down to row 328",
+       {425, 327},
+       Between(DomeNear, DomeFar, 0.88),
+       8,
        false},
       {"lower small dome rim", {574, 315}, LightGreen, 3, true},
       {"lower small dome face next to the wall", {574, 287}, DomeNear, 8, false},
-      {"upper small dome below the red tube", {574, 114}, Between(DomeFar, DomeNear, 0.6), 12,
+      {"upper small dome below the red tube",
+       {574, 114},
+       Between(DomeFar, DomeNear, 0.6),
+       12,
        true},
       // The red tube across its width.
       {"red tube left edge line", {550, 50}, QColor(250, 89, 97), 0, true},
@@ -111,8 +118,14 @@ std::vector<PipeSection> PipeSections() {
        flaredOutline, slate, cyan, true},
       {"loop pipe in its left bend", LoopBendCentre + (LoopBendOuterRadius - half) * AtAngle(135),
        AtAngle(135), half, loopOutline, loopEdge, loopMiddle, false},
-      {"loop pipe in its straight run", {300, LoopBendCentre.y() + LoopBendOuterRadius - half},
-       {0, 1}, half, loopOutline, loopEdge, loopMiddle, false},
+      {"loop pipe in its straight run",
+       {300, LoopBendCentre.y() + LoopBendOuterRadius - half},
+       {0, 1},
+       half,
+       loopOutline,
+       loopEdge,
+       loopMiddle,
+       false},
   };
 }
 

@@ -105,12 +105,14 @@ Span Matching(const QImage& frame, Shows shows, int x0, int x1, int y0, int y1) 
 }
 
 Span PaintIn(const QImage& frame, Paint paint, int x0, int x1, int y0, int y1) {
-  return Matching(frame, [paint](QRgb p) { return PaintOf(p) == paint; }, x0, x1, y0, y1);
+  return Matching(
+      frame, [paint](QRgb p) { return PaintOf(p) == paint; }, x0, x1, y0, y1);
 }
 
 // A counterweight shows in a pixel it covers at least half.
 Span WeightIn(const QImage& frame, int x0, int x1, int y0, int y1) {
-  return Matching(frame, [](QRgb p) { return BlueOverBlack(p) >= 0.5; }, x0, x1, y0, y1);
+  return Matching(
+      frame, [](QRgb p) { return BlueOverBlack(p) >= 0.5; }, x0, x1, y0, y1);
 }
 
 struct Half {
@@ -149,7 +151,7 @@ void ExpectEye(const QImage& frame, const Half& half, Where expected) {
 // barrel to its crown, stands over it.
 Ports PortColumn(const QImage& frame, int x0, int x1) {
   const Span white = PaintIn(frame, Paint::White, x0, x1, 205, 205);
-  return white.count == 0 ? Ports::Uncovered
+  return white.count == 0              ? Ports::Uncovered
          : white.count == white.looked ? Ports::Covered
                                        : Ports::Partly;
 }

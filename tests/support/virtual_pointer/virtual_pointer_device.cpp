@@ -67,16 +67,15 @@ VirtualPointerDevice::~VirtualPointerDevice() {
 }
 
 void VirtualPointerDevice::MoveTo(std::uint32_t x, std::uint32_t y) {
-  wl_proxy_marshal_flags(pointer_, MotionAbsolute, nullptr, ProtocolVersion, 0, Now(), x, y,
-                         width_, height_);
+  wl_proxy_marshal_flags(pointer_, MotionAbsolute, nullptr, ProtocolVersion, 0, Now(), x, y, width_,
+                         height_);
   wl_proxy_marshal_flags(pointer_, Frame, nullptr, ProtocolVersion, 0);
 }
 
 void VirtualPointerDevice::LeftButton(bool down) {
-  wl_proxy_marshal_flags(pointer_, Button, nullptr, ProtocolVersion, 0, Now(),
-                         std::uint32_t{BTN_LEFT},
-                         std::uint32_t{down ? WL_POINTER_BUTTON_STATE_PRESSED
-                                            : WL_POINTER_BUTTON_STATE_RELEASED});
+  wl_proxy_marshal_flags(
+      pointer_, Button, nullptr, ProtocolVersion, 0, Now(), std::uint32_t{BTN_LEFT},
+      std::uint32_t{down ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED});
   wl_proxy_marshal_flags(pointer_, Frame, nullptr, ProtocolVersion, 0);
 }
 

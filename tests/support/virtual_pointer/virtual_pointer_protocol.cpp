@@ -18,14 +18,10 @@ const wl_message ManagerRequests[] = {
 };
 
 const wl_message PointerRequests[] = {
-    {"motion", "uff", NoTypes},
-    {"motion_absolute", "uuuuu", NoTypes},
-    {"button", "uuu", NoTypes},
-    {"axis", "uuf", NoTypes},
-    {"frame", "", NoTypes},
-    {"axis_source", "u", NoTypes},
-    {"axis_stop", "uu", NoTypes},
-    {"axis_discrete", "uufi", NoTypes},
+    {"motion", "uff", NoTypes},   {"motion_absolute", "uuuuu", NoTypes},
+    {"button", "uuu", NoTypes},   {"axis", "uuf", NoTypes},
+    {"frame", "", NoTypes},       {"axis_source", "u", NoTypes},
+    {"axis_stop", "uu", NoTypes}, {"axis_discrete", "uufi", NoTypes},
     {"destroy", "", NoTypes},
 };
 
@@ -34,7 +30,7 @@ const wl_message PointerRequests[] = {
 const wl_interface VirtualPointerManagerInterface = {
     "zwlr_virtual_pointer_manager_v1", 1, 2, ManagerRequests, 0, nullptr};
 
-const wl_interface VirtualPointerInterface = {
-    "zwlr_virtual_pointer_v1", 1, 9, PointerRequests, 0, nullptr};
+const wl_interface VirtualPointerInterface = {"zwlr_virtual_pointer_v1", 1, 9,
+                                              PointerRequests,           0, nullptr};
 
 }  // namespace zav::e2e
