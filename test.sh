@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test twice: in the
-# optimised build and under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks that the C++ sources are laid out as
+# clang-format lays them out (.clang-format), builds, and runs every test
+# twice: in the optimised build and under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 # Window tests get a private X server of their own, also when DISPLAY is set;
 # the Wayland tests start their own headless sway. Beside the tests,
 # clang-tidy over the program's sources and the builds a packager makes
@@ -132,6 +134,8 @@ checks() {
   return "$status"
 }
 
+# The layout of the sources first: a second and no build.
+timed "the layout of the sources" scripts/check-format.sh
 start_xvfb
 # The widget tests run on the private server, not headless.
 export QT_QPA_PLATFORM=xcb
