@@ -106,6 +106,12 @@ std::vector<std::string> WaylandSession::ClientEnvironment() const {
 std::vector<std::string> WaylandSession::QtClientEnvironment() const {
   std::vector<std::string> environment = ClientEnvironment();
   environment.emplace_back("QT_QPA_PLATFORM=wayland");
+  // On Wayland the client draws the pointer: Qt loads the cursor theme at
+  // the pointer's first entry. Under AddressSanitizer that held the program
+  // for a second, and a click and a move given meanwhile were handled at
+  // once after a picture that only seemed to hold. With no theme to find,
+  // Qt takes libwayland-cursor's own arrow at once.
+  environment.emplace_back("XCURSOR_PATH=/nonexistent");
   return environment;
 }
 
