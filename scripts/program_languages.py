@@ -46,6 +46,10 @@ class Language:
             return None
         return int(match.group(1)), MOTIONS[self.words.index(match.group(2))]
 
+    def describe(self, angle, motion):
+        """The description that read gives (angle, motion) for."""
+        return self.sentence.format(angle=angle, motion=self.words[MOTIONS.index(motion)])
+
 
 # The program's own language: the session's C.UTF-8 chooses it.
 ENGLISH = Language(
