@@ -147,6 +147,12 @@ def run(program, language):
             session.enter()
             global pyatspi
             pyatspi = importlib.import_module("pyatspi")
+            # libatspi gives up on an answer after 0.8 s, once the program has
+            # run 15 s, and then reads a text as empty, with no error: on a
+            # loaded machine the test read a description of ''. How soon the
+            # program answers is the benchmark's to measure; here a late
+            # answer is waited for, as long as an event is.
+            Atspi.set_timeout(EVENT_SECONDS * 1000, EVENT_SECONDS * 1000)
             # Off the window, so that the engine runs at its start speed.
             session.xdotool("mousemove", "0", "0")
             english_name = None if language is ENGLISH else english_window_name(session, program)
