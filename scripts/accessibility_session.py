@@ -48,10 +48,14 @@ def wait_for(what, probe, seconds, step=0.05, between=None):
 
 
 def private_environment(home, runtime):
-    """The caller's environment without anything of its own desktop."""
+    """The caller's environment without anything of its own desktop, its
+    language among it: the session speaks C.UTF-8, English, whatever the
+    machine's locale."""
     env = {name: value for name, value in os.environ.items()
-           if not name.startswith(("XDG_", "DBUS_", "WAYLAND_", "SPEECHD_", "QT_", "AT_SPI"))
-           and name not in ("DISPLAY", "NO_AT_BRIDGE", "GTK_MODULES", "SESSION_MANAGER")}
+           if not name.startswith(("XDG_", "DBUS_", "WAYLAND_", "SPEECHD_", "QT_", "AT_SPI",
+                                   "LC_"))
+           and name not in ("DISPLAY", "NO_AT_BRIDGE", "GTK_MODULES", "SESSION_MANAGER",
+                            "LANGUAGE")}
     env.update(HOME=home, XDG_RUNTIME_DIR=runtime,
                XDG_CONFIG_HOME=os.path.join(home, ".config"),
                XDG_DATA_HOME=os.path.join(home, ".local", "share"),
@@ -137,9 +141,12 @@ class Session:
             if result.returncode != 0:
                 raise SetupFailure(f"could not set {switch}: {result.stderr.strip()}")
 
-    def start_program(self, program, **kwargs):
-        """Starts the program as an X11 client of the session's server."""
-        return self.start([program], env={**self.env, "QT_QPA_PLATFORM": "xcb"}, **kwargs)
+    def start_program(self, program, locale=None, **kwargs):
+        """Starts the program as an X11 client of the session's server; locale,
+        if given, holds the variables that choose its language (LANGUAGE,
+        LC_ALL), on top of the session's C.UTF-8."""
+        return self.start([program], env={**self.env, **(locale or {}), "QT_QPA_PLATFORM": "xcb"},
+                          **kwargs)
 
     def gdbus(self, destination, path, method, *arguments):
         return subprocess.run(["gdbus", "call", "--session", "--dest", destination,

@@ -7,14 +7,16 @@
 # then prints each line Orca spoke, each "bad content sent to speak()" and
 # each Python traceback from Orca's log, in order, and a summary.
 #
-#   scripts/screen-reader-speech.sh [PROGRAM] [--keep DIR]
+#   scripts/screen-reader-speech.sh [PROGRAM] [--keep DIR] [--language LL]
 #
 # PROGRAM defaults to build/zav; --keep DIR keeps Orca's debug log and the
 # other logs there (scripts/screen_reader_speech.py --from-log
-# DIR/orca-debug.log reads one again). Exit status 0 when Orca spoke the new
-# state once after each of the step, the change of direction, entering hand
-# mode and leaving it, and nothing per frame of a run; 1 when not; 2 when the
-# session could not be set up.
+# DIR/orca-debug.log reads one again); --language LL (such as de; en by
+# default) starts the program in that language and has Orca speak it with a
+# voice of that language. Exit status 0 when Orca spoke the new state once
+# after each of the step, the change of direction, entering hand mode and
+# leaving it, in the program's language, and nothing per frame of a run; 1
+# when not; 2 when the session could not be set up.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
@@ -23,8 +25,8 @@ program="$root/build/zav"
 arguments=()
 while [ $# -gt 0 ]; do
   case "$1" in
-    --keep) arguments+=(--keep "$2"); shift 2 ;;
-    -h|--help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --keep|--language) arguments+=("$1" "$2"); shift 2 ;;
+    -h|--help) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) program="$1"; shift ;;
   esac
 done

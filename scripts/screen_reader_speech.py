@@ -7,8 +7,8 @@ it finds another process named "orca" of the same user (and its --replace
 would SIGKILL every such process), and nothing started here can outlive the
 namespace. By hand:
 
-    python3 scripts/screen_reader_speech.py build/zav [--keep DIR]
-    python3 scripts/screen_reader_speech.py --from-log DIR/orca-debug.log
+    python3 scripts/screen_reader_speech.py build/zav [--keep DIR] [--language LL]
+    python3 scripts/screen_reader_speech.py --from-log DIR/orca-debug.log [--language LL]
 
 The first starts a private desktop (accessibility_session.py: Xvfb, a
 session bus, the accessibility bus with the screen-reader switch on), then
@@ -18,9 +18,15 @@ log, and the program. Once Orca has reported the window's focus it types '.',
 Both print, in order, each line Orca spoke, each "bad content sent to
 speak()" and each Python traceback, then a summary.
 
+--language (en, the default, or another of program_languages.py) starts the
+program in that language and has Orca speak with a voice of that language,
+as a user of it would set Orca and speech-dispatcher up; the descriptions
+are then expected in it, and spoken in it.
+
 Exit status: 0 when Orca spoke the new state once after each of the step,
-the change of direction, entering hand mode and leaving it, and nothing per
-frame of a run; 1 when not; 2 when the session could not be set up.
+the change of direction, entering hand mode and leaving it, in the
+program's language, and nothing per frame of a run; 1 when not; 2 when the
+session could not be set up.
 """
 
 import argparse
@@ -39,11 +45,10 @@ from dataclasses import dataclass, field
 from datetime import datetime
 
 from accessibility_session import END_SECONDS, START_SECONDS, Session, SetupFailure, wait_for
+from program_languages import ENGLISH, LANGUAGES
 
+# The caption's start, the same in every language.
 CAPTION_START = "Tarvesk-ZAV"
-PICTURE_NAME = "Opposed-piston engine cut-away"
-DESCRIPTION = re.compile(r"Crank at (\d+) degrees, "
-                         r"(running forward|running backward|holding|in hand mode)\.")
 
 PICTURE_SECONDS = 5           # for the focused picture after the window
 PAUSE_SECONDS = 1.0           # after each key
@@ -73,6 +78,8 @@ CONTINUATION = " " * 18
 SPEECH_OUTPUT = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\}|ACSS.*)?$",
                            re.DOTALL)
 SENT_TO_SERVER = "SPEECH DISPATCHER: Speaking "
+# In the entry of a line sent: the language speech-dispatcher speaks it in.
+SPOKEN_IN = re.compile(r"^SD .*\blanguage (\S+)", re.MULTILINE)
 BAD_CONTENT = "SPEECH: bad content sent to speak():"
 DESCRIPTION_EVENT = "object:property-change:accessible-description"
 RECEIVED = f"EVENT MANAGER: {DESCRIPTION_EVENT} for "
@@ -95,24 +102,29 @@ class DescriptionEvent:
     received: float = None  # when Orca's listener was given it
     data: str = ""        # Orca's rendering of the event's new value
     spoken: list = field(default_factory=list)
+    # The language of each line sent to speech-dispatcher, None where the
+    # log does not tell it.
+    spoken_in: list = field(default_factory=list)
     bad_content: int = 0
     notes: list = field(default_factory=list)
 
-    def text(self):
+    def text(self, language):
         """The new description when the event carried text."""
-        return self.data if DESCRIPTION.fullmatch(self.data) else None
+        return self.data if language.read(self.data) else None
 
 
 @dataclass
 class Log:
+    language: object = ENGLISH  # the program's, in program_languages.py
     items: list = field(default_factory=list)   # (time, kind, text) in order
     received: list = field(default_factory=list)  # times of description events
     events: list = field(default_factory=list)    # DescriptionEvent, in order
     sent_to_server: int = 0
 
 
-def parse(lines):
-    log = Log()
+def parse(lines, language=ENGLISH):
+    """The log of a run of the program in language."""
+    log = Log(language)
     now = None
     block = None
     index = 0
@@ -137,6 +149,9 @@ def parse(lines):
             log.received.append(now)
         elif text.startswith(SENT_TO_SERVER):
             log.sent_to_server += 1
+            if block:
+                spoken_in = SPOKEN_IN.search(text)
+                block.spoken_in.append(spoken_in.group(1) if spoken_in else None)
         elif text.startswith("SPEECH OUTPUT: "):
             said = SPEECH_OUTPUT.match(text)
             said = said.group(1) if said else text[len("SPEECH OUTPUT: "):]
@@ -176,8 +191,8 @@ def shorten(frame):
     return f"{match.group(1)}:{match.group(2)} {match.group(3)}" if match else frame
 
 
-def is_focus_report(text):
-    return CAPTION_START in text or PICTURE_NAME in text
+def is_focus_report(text, language):
+    return CAPTION_START in text or language.picture_name in text
 
 
 def seconds_of_day(moment):
@@ -197,6 +212,7 @@ def judge(log, started, actions):
     started: the program's start; actions: (time, what) of each input;
     both in seconds of the day, or None and [] when not known.
     """
+    language = log.language
     timeline = log.items + [(moment, "input", what) for moment, what in actions]
     if started is not None:
         timeline.sort(key=lambda item: offset(started, item[0]))
@@ -208,7 +224,7 @@ def judge(log, started, actions):
     first_action = actions[0][0] if actions else None
 
     reports = [(moment, text) for moment, kind, text in log.items
-               if kind == "spoken" and is_focus_report(text)
+               if kind == "spoken" and is_focus_report(text, language)
                and (started is None or offset(started, moment) >= 0)]
     problems = []
     if not reports:
@@ -219,7 +235,7 @@ def judge(log, started, actions):
         if started is not None:
             print(f"First focus report {offset(started, focus_time):.2f} s after the "
                   f"program's start: {reports[0][1][:60]!r}")
-        picture = [moment for moment, text in reports if PICTURE_NAME in text]
+        picture = [moment for moment, text in reports if language.picture_name in text]
         if picture and started is not None:
             print(f"The focused picture reported {offset(started, picture[0]):.2f} s after "
                   "the program's start")
@@ -230,7 +246,8 @@ def judge(log, started, actions):
     # of the forward run, or came before the first key (or the focus report,
     # which the keys wait for).
     def before_the_keys(event):
-        if event.data.endswith("running forward."):
+        told = language.read(event.data)
+        if told and told[1] == "running forward":
             return True
         if event.received is None:
             return False
@@ -238,7 +255,7 @@ def judge(log, started, actions):
                    for moment in (first_action, focus_time))
     while after_focus and before_the_keys(after_focus[0]):
         after_focus.pop(0)
-    found = match_actions(after_focus)
+    found = match_actions(after_focus, language)
 
     print(f"Description-change events received: {len(log.received)} "
           f"(before the first key: {len(log.events) - len(after_focus)}); spoken: "
@@ -248,17 +265,17 @@ def judge(log, started, actions):
           f"sent to speech-dispatcher: {log.sent_to_server}")
 
     for (action, mode, required), event in zip(ACTIONS, found):
-        verdict = verdict_for(event, mode)
+        verdict = verdict_for(event, mode, language)
         print(f"  {action:<25} {'ok' if verdict is None else 'MISSING'}: "
-              f"{verdict or repr(event.spoken[0])}")
+              f"{verdict or f'{event.spoken[0]!r} in {event.spoken_in[0]}'}")
         if verdict is not None and required:
             problems.append(f"{action}: {verdict}")
 
     spoken_descriptions = [text for moment, kind, text in log.items
-                           if kind == "spoken" and DESCRIPTION.fullmatch(text)
+                           if kind == "spoken" and language.read(text)
                            and focus_time is not None and moment >= focus_time]
     presentations = sum(1 for moment, kind, text in log.items
-                        if kind == "spoken" and PICTURE_NAME in text
+                        if kind == "spoken" and language.picture_name in text
                         and focus_time is not None and moment >= focus_time)
     allowed = len(ACTIONS) + EXTRA_STARTING_EVENTS + presentations
     print(f"  {'per frame':<25} {'ok' if len(spoken_descriptions) <= allowed else 'TOO MANY'}: "
@@ -273,11 +290,11 @@ def judge(log, started, actions):
         print(f"FAILED: {problem}")
     if not problems:
         print("PASSED: Orca spoke the step, the change of direction, entering and leaving "
-              "hand mode, each once, and nothing per frame")
+              f"hand mode, each once, in '{language.speech}', and nothing per frame")
     return 1 if problems else 0
 
 
-def match_actions(events):
+def match_actions(events, language):
     """The event each action led to, or None.
 
     With text in the events, each action takes the next event that tells
@@ -287,12 +304,12 @@ def match_actions(events):
     found = []
     rest = list(events)
     for _, mode, _ in ACTIONS:
-        if rest and all(event.text() is None for event in rest):
+        if rest and all(event.text(language) is None for event in rest):
             found.append(rest.pop(0))
             continue
         for position, event in enumerate(rest):
-            text = event.text()
-            if text is not None and DESCRIPTION.fullmatch(text).group(2) == mode:
+            text = event.text(language)
+            if text is not None and language.read(text)[1] == mode:
                 found.append(event)
                 del rest[:position + 1]
                 break
@@ -301,23 +318,31 @@ def match_actions(events):
     return found
 
 
-def verdict_for(event, mode):
-    """None when Orca spoke the new state once, else what went wrong."""
+def verdict_for(event, mode, language):
+    """None when Orca spoke the new state once, in the language's voice, else
+    what went wrong."""
     if event is None:
         return f"no description-change event telling '{mode}' reached Orca"
-    described = [text for text in event.spoken if DESCRIPTION.fullmatch(text)]
+    described = [text for text in event.spoken if language.read(text)]
     if event.bad_content:
         return (f"bad content sent to speak() (the event carried {event.data!r}, "
                 f"not the text), nothing spoken")
+    if not described and event.spoken:
+        return f"spoke {event.spoken[0]!r}, no description in the program's language"
     if not described:
         why = "; ".join(event.notes) or "no speech for the event"
         return f"nothing spoken ({why})"
     if len(described) > 1:
         return f"spoken {len(described)} times: {described}"
-    if DESCRIPTION.fullmatch(described[0]).group(2) != mode:
+    if language.read(described[0])[1] != mode:
         return f"spoke {described[0]!r}, not '{mode}'"
-    if event.text() is not None and described[0] != event.text():
-        return f"spoke {described[0]!r}, the event told {event.text()!r}"
+    if event.text(language) is not None and described[0] != event.text(language):
+        return f"spoke {described[0]!r}, the event told {event.text(language)!r}"
+    # "de", "en-us": speech-dispatcher's language, then its dialect if any.
+    spoken_in = {told and told.split("-")[0] for told in event.spoken_in}
+    if spoken_in != {language.speech}:
+        return (f"spoke {described[0]!r} in {', '.join(map(str, event.spoken_in)) or 'no language'}"
+                f", not in '{language.speech}'")
     return None
 
 
@@ -371,16 +396,36 @@ class DebugLog:
         self.file.close()
 
 
-def write_home(home, logs):
+def write_home(home, logs, speech):
+    """speech-dispatcher's, Orca's and ALSA's settings; speech: the language
+    that both speak in."""
     config = os.path.join(home, ".config", "speech-dispatcher")
     os.makedirs(config)
     with open(os.path.join(config, "speechd.conf"), "w") as conf:
         conf.write(f'LogLevel 3\nLogDir "{logs}"\n'
                    'AudioOutputMethod "alsa"\n'
                    'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
-                   'DefaultModule espeak-ng\n')
+                   f'DefaultModule espeak-ng\nDefaultLanguage "{speech}"\n')
+    write_orca_settings(os.path.join(home, ".local", "share", "orca"), speech)
     with open(os.path.join(home, ".asoundrc"), "w") as asoundrc:
         asoundrc.write("pcm.!default { type null }\n")
+
+
+def write_orca_settings(folder, speech):
+    """Orca's settings as its preferences dialog saves them, but for the
+    defaults left out: each voice speaks the language speech. Without them
+    Orca tells speech-dispatcher the language of its own locale, whatever
+    speech-dispatcher's default."""
+    family = {"lang": speech, "dialect": ""}
+    voices = {"default": {"family": family},
+              "uppercase": {"family": family, "average-pitch": 7.0},
+              "hyperlink": {"family": family},
+              "system": {"family": family}}
+    os.makedirs(folder)
+    with open(os.path.join(folder, "user-settings.conf"), "w") as settings:
+        json.dump({"general": {}, "pronunciations": {}, "keybindings": {},
+                   "profiles": {"default": {"profile": ["Default", "default"],
+                                            "voices": voices}}}, settings, indent=4)
 
 
 def start_speech_dispatcher(desktop, logs):
@@ -422,14 +467,15 @@ def drive(desktop, actions):
     act("clicked the picture's centre", "click", "1")
 
 
-def listen(program, logs):
-    """Runs it all; gives (log lines, program start, actions, problem)."""
+def listen(program, logs, language):
+    """Runs it all, the program in language; gives (log lines, program start,
+    actions, problem)."""
     debug_log = None
     started = problem = None
     actions = []
     try:
         with Session() as desktop:
-            write_home(desktop.home, logs)
+            write_home(desktop.home, logs, language.speech)
             desktop.start_x_server()
             desktop.start_session_bus(log=open(os.path.join(logs, "dbus-daemon.out"), "w"))
             desktop.start_accessibility_bus()
@@ -449,10 +495,10 @@ def listen(program, logs):
                                    + open(os.path.join(logs, "orca.out")).read().strip())
 
             started = seconds_of_day(datetime.now())
-            zav = desktop.start_program(program,
+            zav = desktop.start_program(program, language.locale,
                                         stdout=open(os.path.join(logs, "program.out"), "w"),
                                         stderr=subprocess.STDOUT)
-            watch(desktop, zav, orca, debug_log, started, actions)
+            watch(desktop, zav, orca, debug_log, started, actions, language)
     except (SetupFailure, subprocess.SubprocessError) as failure:
         problem = str(failure)
     finally:
@@ -466,7 +512,7 @@ def listen(program, logs):
     return lines, started, actions, problem
 
 
-def watch(desktop, zav, orca, debug_log, started, actions):
+def watch(desktop, zav, orca, debug_log, started, actions, language):
     """Waits for Orca to report the window, drives the program, and ends
     Orca once it has spoken what it will."""
     def spoken_since_start(wanted):
@@ -476,11 +522,12 @@ def watch(desktop, zav, orca, debug_log, started, actions):
                    for moment, kind, text in parse(debug_log.snapshot()).items)
 
     wait_for("focus report from Orca", lambda: spoken_since_start(CAPTION_START)
-             or spoken_since_start(PICTURE_NAME), START_SECONDS, step=0.1)
+             or spoken_since_start(language.picture_name), START_SECONDS, step=0.1)
     # Orca reads the focused picture after the window; its description
     # changes are spoken only once the picture is Orca's locus of focus.
     try:
-        wait_for("picture", lambda: spoken_since_start(PICTURE_NAME), PICTURE_SECONDS, 0.1)
+        wait_for("picture", lambda: spoken_since_start(language.picture_name),
+                 PICTURE_SECONDS, 0.1)
     except SetupFailure:
         pass
     drive(desktop, actions)
@@ -511,7 +558,10 @@ def main():
     parser.add_argument("--from-log", metavar="FILE",
                         help="only read a kept orca-debug.log (times.json beside it "
                              "gives the program's start and the input's times)")
+    parser.add_argument("--language", choices=LANGUAGES, default="en",
+                        help="the program's language and the speech's (default en)")
     args = parser.parse_args()
+    language = LANGUAGES[args.language]
     if bool(args.program) == bool(args.from_log):
         parser.error("give the program or --from-log, not both")
 
@@ -519,7 +569,7 @@ def main():
         lines = open(args.from_log, encoding="utf-8").read().splitlines()
         times = os.path.join(os.path.dirname(args.from_log), "times.json")
         times = json.load(open(times)) if os.path.exists(times) else {}
-        return judge(parse(lines), times.get("started"), times.get("actions", []))
+        return judge(parse(lines, language), times.get("started"), times.get("actions", []))
 
     # Ended from outside (the shell script's trap): the cleanup still runs.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
@@ -528,8 +578,8 @@ def main():
         prefix="screen-reader-speech-logs.")
     os.makedirs(logs, exist_ok=True)
     try:
-        lines, started, actions, problem = listen(os.path.abspath(args.program), logs)
-        status = judge(parse(lines), started, actions)
+        lines, started, actions, problem = listen(os.path.abspath(args.program), logs, language)
+        status = judge(parse(lines, language), started, actions)
         if problem:
             print(f"SET-UP FAILED: {problem}")
             status = 2

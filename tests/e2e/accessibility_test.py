@@ -2,23 +2,27 @@
 """The window as a screen reader reads it through the desktop's accessibility
 bus (AT-SPI): names, roles, the picture's place on screen, its description
 before and after the operator's input, and the events that tell a screen
-reader to read it anew with the new text. How soon the program answers is
-measured by bench/app/accessibility/accessibility_query_bench.py.
+reader to read it anew with the new text, in one of the languages of
+scripts/program_languages.py. How soon the program answers is measured by
+bench/app/accessibility/accessibility_query_bench.py.
 
-Run with the program's path:
+Run with the program's path, and the language (en, the default, de, ja or
+xx, one the program has no translation for):
 
-    /usr/bin/python3 tests/e2e/accessibility_test.py build/zav
+    /usr/bin/python3 tests/e2e/accessibility_test.py [--language de] build/zav
 
 It starts a private desktop (scripts/accessibility_session.py: Xvfb, a
 session bus, the accessibility bus with the screen-reader switch on) and the
-program in it, and reads the tree with pyatspi. Every wait is bounded; it
-exits 0 when all checks pass and 1 on the first that fails, and ends what it
-started either way.
+program in it, and reads the tree with pyatspi. In any language but English
+it first starts the program in English, once, for the window's name there:
+the caption, which no language changes. Every wait is bounded; it exits 0
+when all checks pass and 1 on the first that fails, and ends what it started
+either way.
 """
 
+import argparse
 import importlib
 import os
-import re
 import signal
 import sys
 import time
@@ -31,14 +35,12 @@ from gi.repository import Atspi, GLib  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "scripts"))
 import accessibility_session  # noqa: E402
+from program_languages import ENGLISH, LANGUAGES  # noqa: E402
 
 # pyatspi finds the accessibility bus when it is imported, so it is imported
 # once the test has started that bus (see run).
 pyatspi = None
 
-PICTURE_NAME = "Opposed-piston engine cut-away"
-DESCRIPTION = re.compile(r"Crank at (\d+) degrees, "
-                         r"(running forward|running backward|holding|in hand mode)\.")
 DESCRIPTION_CHANGED = "object:property-change:accessible-description"
 
 # Generous bounds for a loaded machine; a pass of the loop lasts 0.1 s at most.
@@ -89,11 +91,12 @@ def find_window(pid):
     return None
 
 
-def read_description(picture):
+def read_description(picture, language):
+    """(angle, motion), the motion in English words."""
     description = picture.description
-    match = DESCRIPTION.fullmatch(description)
-    check(match, f"description not as expected: {description!r}")
-    return int(match.group(1)), match.group(2)
+    told = language.read(description)
+    check(told, f"description not as expected: {description!r}")
+    return told
 
 
 def extents(accessible):
@@ -134,7 +137,7 @@ class DescriptionEvents:
         check(self.count == before, f"{self.count - before} events while {what}")
 
 
-def run(program):
+def run(program, language):
     try:
         with accessibility_session.Session() as session:
             session.start_x_server()
@@ -144,31 +147,64 @@ def run(program):
             session.enter()
             global pyatspi
             pyatspi = importlib.import_module("pyatspi")
+            # libatspi gives up on an answer after 0.8 s, once the program has
+            # run 15 s, and then reads a text as empty, with no error: on a
+            # loaded machine the test read a description of ''. How soon the
+            # program answers is the benchmark's to measure; here a late
+            # answer is waited for, as long as an event is.
+            Atspi.set_timeout(EVENT_SECONDS * 1000, EVENT_SECONDS * 1000)
             # Off the window, so that the engine runs at its start speed.
             session.xdotool("mousemove", "0", "0")
-            zav = session.start_program(program)
-            read(session, zav)
-            session.xdotool("key", "Escape")
-            check(zav.wait(timeout=EVENT_SECONDS) == 0, f"exit status {zav.returncode}")
+            english_name = None if language is ENGLISH else english_window_name(session, program)
+            zav = session.start_program(program, language.locale)
+            read(session, zav, language, english_name)
+            quit_program(session, zav)
         return 0
     except (Failure, accessibility_session.SetupFailure) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
 
 
-def read(session, zav):
+def english_window_name(session, program):
+    """The window's name when the program speaks English, from a start of its
+    own in the same session."""
+    zav = session.start_program(program, ENGLISH.locale)
+    window = wait_for("English window on the accessibility bus", lambda: find_window(zav.pid),
+                      START_SECONDS)
+    name = window.name
+    window_id(session, zav.pid)  # mapped, and so given the keyboard
+    quit_program(session, zav)
+    return name
+
+
+def quit_program(session, zav):
+    session.xdotool("key", "Escape")
+    check(zav.wait(timeout=EVENT_SECONDS) == 0, f"exit status {zav.returncode}")
+
+
+def read(session, zav, language, english_name):
+    """The checks, on the program started in language; english_name is the
+    window's name in English, None when language is English."""
     window = wait_for("window on the accessibility bus", lambda: find_window(zav.pid),
                       START_SECONDS)
     check(window.getRoleName() == "frame", f"window role {window.getRoleName()!r}")
-    # Named by its caption: the title the window system shows.
+    # Named by its caption: the title the window system shows, which no
+    # language changes.
     caption = session.xdotool("getwindowname", window_id(session, zav.pid)).rstrip("\n")
     check(window.name == caption, f"window name {window.name!r}, caption {caption!r}")
+    if english_name is not None:
+        check(window.name == english_name,
+              f"window name {window.name!r}, in English {english_name!r}")
     check(window.childCount == 1, f"{window.childCount} children in the window")
     picture = window.getChildAtIndex(0)
     check(picture.getRoleName() == "animation", f"picture role {picture.getRoleName()!r}")
-    check(picture.name == PICTURE_NAME, f"picture name {picture.name!r}")
+    check(picture.name == language.picture_name, f"picture name {picture.name!r}")
     say("at start", window, picture)
-    start, mode = read_description(picture)
+
+    def described():
+        return read_description(picture, language)
+
+    start, mode = described()
     check(mode == "running forward", f"{mode} at start")
     where = extents(picture)
     check((where.width, where.height) == CLIENT_SIZE,
@@ -178,23 +214,23 @@ def read(session, zav):
           f"the picture at {where.x}, {where.y}, the window at {frame.x}, {frame.y}")
     # A pass after the program joined the bus: the one event that tells of
     # the motion at start has gone by, before anyone listened.
-    wait_for("the run to go on", lambda: read_description(picture)[0] != start, EVENT_SECONDS)
+    wait_for("the run to go on", lambda: described()[0] != start, EVENT_SECONDS)
 
     events = DescriptionEvents(picture)
     events.expect_none_for(QUIET_SECONDS, "the engine runs")
-    check(read_description(picture)[1] == "running forward", "stopped by itself")
+    check(described()[1] == "running forward", "stopped by itself")
 
     events.expect_one_after(lambda: session.xdotool("key", "period"), "the stop")
-    held, mode = read_description(picture)
+    held, mode = described()
     check(mode == "holding", f"{mode} after the stop")
     say("while holding", window, picture)
     events.expect_none_for(QUIET_SECONDS, "the engine holds")
 
     events.expect_one_after(lambda: session.xdotool("key", "period"), "a step forward")
-    check(read_description(picture) == ((held + 20) % 360, "holding"), "step forward not told")
+    check(described() == ((held + 20) % 360, "holding"), "step forward not told")
     say("after a step", window, picture)
     events.expect_one_after(lambda: session.xdotool("key", "slash"), "a step back")
-    check(read_description(picture) == (held, "holding"), "step back not told")
+    check(described() == (held, "holding"), "step back not told")
 
     # The clicks land on the picture; while the engine holds, the move that
     # brings the pointer there changes only the speed.
@@ -202,11 +238,11 @@ def read(session, zav):
                     "300")
     time.sleep(BETWEEN_CLICKS_SECONDS)
     events.expect_one_after(lambda: session.xdotool("click", "1"), "entering hand mode")
-    check(read_description(picture) == (held, "in hand mode"), "hand mode not told")
+    check(described() == (held, "in hand mode"), "hand mode not told")
     say("in hand mode", window, picture)
     time.sleep(BETWEEN_CLICKS_SECONDS)
     events.expect_one_after(lambda: session.xdotool("click", "1"), "leaving hand mode")
-    check(read_description(picture) == (held, "holding"), "the hold did not resume")
+    check(described() == (held, "holding"), "the hold did not resume")
 
 
 def window_id(session, pid):
@@ -224,4 +260,9 @@ def say(moment, window, picture):
 if __name__ == "__main__":
     # A time-out from ctest ends the test through its cleanup.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    sys.exit(run(sys.argv[1]))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--language", choices=LANGUAGES, default="en",
+                        help="the language the program is started in (default en)")
+    parser.add_argument("program", help="the program to run")
+    arguments = parser.parse_args()
+    sys.exit(run(arguments.program, LANGUAGES[arguments.language]))
