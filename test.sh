@@ -145,7 +145,9 @@ rm -f "$sanitized_mark"
 beside build/beside-checks.log sanitized_build_then_checks
 timed "the optimised build's tests" run_tests release
 timed "the rest of the sanitized build" wait_for_sanitized_build
-# The soak is about the optimised program over time; once is enough.
-timed "the sanitized build's tests" run_tests asan --label-exclude soak
+# The soak is about the optimised program over time, and the accessibility
+# checks in other languages repeat the English ones' with translated texts,
+# whose code the sanitized unit tests run: once is enough for both.
+timed "the sanitized build's tests" run_tests asan --label-exclude "soak|languages"
 timed "the rest of the checks" join "the packager's builds, clang-tidy and the fuzzer"
 echo "-- all of it took $SECONDS s"
