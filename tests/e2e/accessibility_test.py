@@ -104,8 +104,14 @@ def extents(accessible):
 
 
 class DescriptionEvents:
-    def __init__(self, picture):
+    """The description changes told of the picture. quiet: how long a check
+    waits for an event that should not come; none in a language other than
+    the one checked in full, since the events come or not whatever the
+    language, and the suite need not wait for that in every one."""
+
+    def __init__(self, picture, quiet):
         self.picture = picture
+        self.quiet = quiet
         self.texts = []
         pyatspi.Registry.registerEventListener(self.heard, DESCRIPTION_CHANGED)
 
@@ -123,7 +129,7 @@ class DescriptionEvents:
         before = self.count
         action()
         wait_for(f"event for {what}", lambda: self.count > before, EVENT_SECONDS)
-        pump(QUIET_SECONDS)
+        pump(self.quiet)
         check(self.count == before + 1, f"{self.count - before} events for {what}, not one")
         text = self.texts[-1]
         check(isinstance(text, str), f"the event for {what} carries {type(text).__name__}, "
@@ -131,9 +137,9 @@ class DescriptionEvents:
         check(text == self.picture.description,
               f"the event for {what} says {text!r}, the picture {self.picture.description!r}")
 
-    def expect_none_for(self, seconds, what):
+    def expect_none_while(self, what):
         before = self.count
-        pump(seconds)
+        pump(self.quiet)
         check(self.count == before, f"{self.count - before} events while {what}")
 
 
@@ -216,15 +222,15 @@ def read(session, zav, language, english_name):
     # the motion at start has gone by, before anyone listened.
     wait_for("the run to go on", lambda: described()[0] != start, EVENT_SECONDS)
 
-    events = DescriptionEvents(picture)
-    events.expect_none_for(QUIET_SECONDS, "the engine runs")
+    events = DescriptionEvents(picture, QUIET_SECONDS if english_name is None else 0)
+    events.expect_none_while("the engine runs")
     check(described()[1] == "running forward", "stopped by itself")
 
     events.expect_one_after(lambda: session.xdotool("key", "period"), "the stop")
     held, mode = described()
     check(mode == "holding", f"{mode} after the stop")
     say("while holding", window, picture)
-    events.expect_none_for(QUIET_SECONDS, "the engine holds")
+    events.expect_none_while("the engine holds")
 
     events.expect_one_after(lambda: session.xdotool("key", "period"), "a step forward")
     check(described() == ((held + 20) % 360, "holding"), "step forward not told")
