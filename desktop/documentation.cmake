@@ -1,7 +1,8 @@
 # What a distribution expects beside a program: its manual page, and in its
 # documentation folder the copyright file (machine-readable, Debian's
-# format) and the changelog. `cmake --install` installs them and the Debian
-# package holds the same files; the build leaves them in build/desktop/.
+# format) and the changelog; and lintian's overrides. `cmake --install`
+# installs them and the Debian package holds the same files; the build leaves
+# them in build/desktop/.
 
 # The copyright file quotes LICENSE, so that the terms have one home.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
@@ -40,3 +41,6 @@ add_custom_target(compressed_documents ALL DEPENDS ${ZAV_MANUAL_PAGE}.gz ${ZAV_C
 
 install(FILES ${ZAV_MANUAL_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${ZAV_COPYRIGHT_FILE} ${ZAV_CHANGELOG}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# lintian's notes that do not hold for this package, each with its reason.
+install(FILES lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zav)

@@ -142,31 +142,33 @@ TEST_F(Package, HoldsTheTranslatedDesktopEntryAndMetainfo) {
   }
 }
 
-// The lines of a lintian report that give an error or a warning tag.
-std::vector<std::string> ErrorsAndWarnings(const std::string& report) {
+// The lines of a lintian report that give a tag, at any level.
+std::vector<std::string> Tags(const std::string& report) {
   std::vector<std::string> found;
   std::istringstream lines(report);
   for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("E: ") || line.starts_with("W: ")) {
-      found.push_back(line);
+    for (const char* level : {"E: ", "W: ", "I: ", "P: ", "X: "}) {
+      if (line.starts_with(level)) {
+        found.push_back(line);
+      }
     }
   }
   return found;
 }
 
-// No error and no warning at all; the report, printed whole, also shows the
-// info and pedantic tags, which pass.
+// Not even an info or pedantic tag; a tag that does not hold for this
+// package is overridden, with its reason, in the package itself.
 TEST_F(Package, PassesLintian) {
   if (std::string(ZAV_BUILD_TYPE) != "Release") {
     GTEST_SKIP() << "lintian judges the package of the optimised build, not a " << ZAV_BUILD_TYPE
                  << " build";
   }
-  const CommandResult lintian = RunCommand(
-      {"lintian", "--fail-on", "error,warning", "--info", "--display-info", "--pedantic", Deb()},
-      {}, LintianTimeout);
+  const CommandResult lintian = RunCommand({"lintian", "--fail-on", "error,warning,info,pedantic",
+                                            "--display-info", "--pedantic", Deb()},
+                                           {}, LintianTimeout);
   std::cout << "lintian --display-info --pedantic, exit status " << lintian.status << ":\n"
             << lintian.output << "(end of lintian's report)\n";
-  EXPECT_EQ(ErrorsAndWarnings(lintian.output), std::vector<std::string>());
+  EXPECT_EQ(Tags(lintian.output), std::vector<std::string>());
   EXPECT_EQ(lintian.status, 0) << lintian.output;
 }
 

@@ -22,6 +22,7 @@ std::vector<InstalledFile> ExpectedInstall(std::string_view appId) {
       {"manual page", "share/man/man1/zav.1.gz", 0},
       {"copyright", "share/doc/zav/copyright", 0},
       {"changelog", "share/doc/zav/changelog.gz", 0},
+      {"lintian overrides", "share/lintian/overrides/zav", 0},
   };
   for (const std::string& language : TranslatedLanguages()) {
     files.push_back({"manual page in " + language, "share/man/" + language + "/man1/zav.1.gz", 0});
