@@ -17,6 +17,7 @@
 #include "expected_install.h"
 #include "run_command.h"
 #include "scratch_folder.h"
+#include "tests/support/listed_languages.h"
 
 namespace zav::desktop::testing {
 namespace {
@@ -135,7 +136,7 @@ TEST_F(Package, HoldsTheTranslatedDesktopEntryAndMetainfo) {
   };
   const std::string entry = read("usr/share/applications/" ZAV_APP_ID ".desktop");
   const std::string metainfo = read("usr/share/metainfo/" ZAV_APP_ID ".metainfo.xml");
-  for (const std::string& language : TranslatedLanguages()) {
+  for (const std::string& language : zav::translations::ListedLanguages()) {
     EXPECT_NE(entry.find("\nComment[" + language + "]="), std::string::npos) << language;
     EXPECT_NE(metainfo.find("<summary xml:lang=\"" + language + "\">"), std::string::npos)
         << language;

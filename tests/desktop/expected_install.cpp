@@ -1,17 +1,8 @@
 #include "expected_install.h"
 
-#include <sstream>
+#include "tests/support/listed_languages.h"
 
 namespace zav::desktop::testing {
-
-std::vector<std::string> TranslatedLanguages() {
-  std::vector<std::string> languages;
-  std::istringstream list(ZAV_LANGUAGES);  // "de,fr,..."
-  for (std::string language; std::getline(list, language, ',');) {
-    languages.push_back(language);
-  }
-  return languages;
-}
 
 std::vector<InstalledFile> ExpectedInstall(std::string_view appId) {
   const std::string id(appId);
@@ -24,7 +15,7 @@ std::vector<InstalledFile> ExpectedInstall(std::string_view appId) {
       {"changelog", "share/doc/zav/changelog.gz", 0},
       {"lintian overrides", "share/lintian/overrides/zav", 0},
   };
-  for (const std::string& language : TranslatedLanguages()) {
+  for (const std::string& language : zav::translations::ListedLanguages()) {
     files.push_back({"manual page in " + language, "share/man/" + language + "/man1/zav.1.gz", 0});
   }
   for (const int size : {16, 24, 32, 48, 64, 128, 256}) {

@@ -13,14 +13,10 @@ struct InstalledFile {
   int iconSize;      // side in pixels, 0 for what is not an icon
 };
 
-// The languages the desktop entry, the metainfo and the manual page are
-// translated into, as po/LINGUAS lists them.
-std::vector<std::string> TranslatedLanguages();
-
 // Everything installed, and nothing more: the program, its desktop entry,
 // its metainfo, its manual page and the page in each translated language,
-// its copyright file and changelog, and its icon at each size of the icon
-// theme.
+// its copyright file, changelog and lintian overrides, and its icon at each
+// size of the icon theme.
 std::vector<InstalledFile> ExpectedInstall(std::string_view appId);
 
 }  // namespace zav::desktop::testing

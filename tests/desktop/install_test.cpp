@@ -23,6 +23,7 @@
 #include "expected_install.h"
 #include "run_command.h"
 #include "scratch_folder.h"
+#include "tests/support/listed_languages.h"
 
 namespace zav::desktop::testing {
 namespace {
@@ -180,7 +181,7 @@ std::string Warnings(const std::string& groffOutput, const std::string& language
 // warning (-ww turns all on), read as UTF-8 (-k) for a terminal.
 TEST_F(Installed, ManualPagesFormatWithoutWarnings) {
   std::vector<std::pair<std::string, std::string>> pages{{"", ManualPage}};
-  for (const std::string& language : TranslatedLanguages()) {
+  for (const std::string& language : zav::translations::ListedLanguages()) {
     pages.emplace_back(language, "share/man/" + language + "/man1/zav.1.gz");
   }
   for (const auto& [language, path] : pages) {
@@ -202,7 +203,7 @@ TEST_F(Installed, ManualPagesFormatWithoutWarnings) {
 // is the program's own, the same in every language.
 TEST_F(Installed, DesktopEntryIsTranslatedButItsName) {
   const fs::path entry = Prefix() / "share/applications" / ZAV_APP_ID ".desktop";
-  for (const std::string& language : TranslatedLanguages()) {
+  for (const std::string& language : zav::translations::ListedLanguages()) {
     SCOPED_TRACE(language);
     for (const std::string key : {"GenericName", "Comment", "Keywords"}) {
       const std::string translated = DesktopEntryValue(entry, key + "[" + language + "]");
@@ -228,7 +229,7 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
 TEST_F(Installed, MetainfoIsTranslatedButItsName) {
   std::ifstream in(Prefix() / "share/metainfo" / ZAV_APP_ID ".metainfo.xml");
   const std::string metainfo{std::istreambuf_iterator<char>(in), {}};
-  for (const std::string& language : TranslatedLanguages()) {
+  for (const std::string& language : zav::translations::ListedLanguages()) {
     SCOPED_TRACE(language);
     const std::string lang = "xml:lang=\"" + language + "\">";
     EXPECT_EQ(Occurrences(metainfo, "<summary " + lang), 1U);

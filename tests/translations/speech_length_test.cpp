@@ -14,12 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/accessibility/picture_description.h"
 #include "engine/command.h"
+#include "tests/support/listed_languages.h"
 #include "translations/translators.h"
 
 namespace zav::translations {
@@ -68,16 +68,6 @@ double SpokenSeconds(const QString& text, const QString& voice) {
   return static_cast<double>(bytes.size() - HeaderBytes) / (rate * BytesPerSample);
 }
 
-// The translated languages, from po/LINGUAS.
-std::vector<std::string> Languages() {
-  std::vector<std::string> languages;
-  std::istringstream list(ZAV_LANGUAGES);  // "de,fr,..."
-  for (std::string language; std::getline(list, language, ',');) {
-    languages.push_back(language);
-  }
-  return languages;
-}
-
 // espeak-ng's voice for a language: its own name, in espeak-ng's spelling
 // ("pt-br"), but Mandarin's.
 QString Voice(const std::string& language) {
@@ -112,7 +102,7 @@ TEST_P(SpeechLength, OfEachDescriptionIsAtMostTwiceTheEnglish) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SpeechLength, testing::ValuesIn(Languages()),
+INSTANTIATE_TEST_SUITE_P(Languages, SpeechLength, testing::ValuesIn(ListedLanguages()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
