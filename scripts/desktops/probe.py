@@ -456,13 +456,14 @@ def mutter_scale(wanted):
         "org.gnome.Mutter.DisplayConfig")
     serial, monitors, _, _ = config.GetCurrentState()
     logical_monitors = []
-    for spec, modes, _ in monitors:
+    # Each monitor: (connector, vendor, product, serial), its modes, its properties.
+    for monitor_id, modes, _ in monitors:
         for mode_id, _, _, _, _, scales, mode_properties in modes:
             if mode_properties.get("is-current"):
                 scale = min(scales, key=lambda s: abs(float(s) - wanted))
                 logical_monitors.append((
                     dbus.Int32(0), dbus.Int32(0), dbus.Double(scale), dbus.UInt32(0), True,
-                    [(spec[0], mode_id, dbus.Dictionary({}, signature="sv"))]))
+                    [(monitor_id[0], mode_id, dbus.Dictionary({}, signature="sv"))]))
     # Method 1: for this session only, with no confirmation asked.
     config.ApplyMonitorsConfig(serial, dbus.UInt32(1), logical_monitors,
                                dbus.Dictionary({}, signature="sv"))
