@@ -143,22 +143,28 @@ class DescriptionEvents:
         check(self.count == before, f"{self.count - before} events while {what}")
 
 
+def open_desktop(session):
+    """Starts the private desktop a screen reader reads, X server, session
+    bus and accessibility bus, and reads it from this process."""
+    session.start_x_server()
+    session.start_session_bus()
+    session.start_accessibility_bus()
+    # pyatspi finds the buses in this process's environment.
+    session.enter()
+    global pyatspi
+    pyatspi = importlib.import_module("pyatspi")
+    # libatspi gives up on an answer after 0.8 s, once the program has run
+    # 15 s, and then reads a text as empty, with no error: on a loaded
+    # machine the test read a description of ''. How soon the program
+    # answers is the benchmark's to measure; here a late answer is waited
+    # for, as long as an event is.
+    Atspi.set_timeout(EVENT_SECONDS * 1000, EVENT_SECONDS * 1000)
+
+
 def run(program, language):
     try:
         with accessibility_session.Session() as session:
-            session.start_x_server()
-            session.start_session_bus()
-            session.start_accessibility_bus()
-            # pyatspi finds the buses in this process's environment.
-            session.enter()
-            global pyatspi
-            pyatspi = importlib.import_module("pyatspi")
-            # libatspi gives up on an answer after 0.8 s, once the program has
-            # run 15 s, and then reads a text as empty, with no error: on a
-            # loaded machine the test read a description of ''. How soon the
-            # program answers is the benchmark's to measure; here a late
-            # answer is waited for, as long as an event is.
-            Atspi.set_timeout(EVENT_SECONDS * 1000, EVENT_SECONDS * 1000)
+            open_desktop(session)
             # Off the window, so that the engine runs at its start speed.
             session.xdotool("mousemove", "0", "0")
             english_name = None if language is ENGLISH else english_window_name(session, program)
@@ -222,7 +228,7 @@ def read(session, zav, language, english_name):
     # the motion at start has gone by, before anyone listened.
     wait_for("the run to go on", lambda: described()[0] != start, EVENT_SECONDS)
 
-    events = DescriptionEvents(picture, QUIET_SECONDS if english_name is None else 0)
+    events = DescriptionEvents(picture, QUIET_SECONDS if language is ENGLISH else 0)
     events.expect_none_while("the engine runs")
     check(described()[1] == "running forward", "stopped by itself")
 

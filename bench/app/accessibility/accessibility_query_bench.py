@@ -9,7 +9,6 @@ Run with one program or more to compare:
     /usr/bin/python3 bench/app/accessibility/accessibility_query_bench.py build/zav [OTHER]
 """
 
-import importlib
 import os
 import statistics
 import sys
@@ -20,16 +19,16 @@ sys.path.insert(0, os.path.join(root, "scripts"))
 sys.path.insert(0, os.path.join(root, "tests", "e2e"))
 import accessibility_session  # noqa: E402
 import accessibility_test as bus  # noqa: E402
+from program_languages import ENGLISH  # noqa: E402
 
 READS = 60
-BETWEEN_CLICKS_SECONDS = 1.2
 
 
 def figures(picture):
     times = []
     for _ in range(READS):
         began = time.monotonic()
-        bus.read_description(picture)
+        bus.read_description(picture, ENGLISH)
         times.append((time.monotonic() - began) * 1000)
     times.sort()
     return (f"median {statistics.median(times):6.1f} ms, 90% {times[int(READS * 0.9)]:6.1f} ms, "
@@ -37,20 +36,20 @@ def figures(picture):
 
 
 def measure(session, program):
-    zav = session.start_program(program)
+    zav = session.start_program(program, ENGLISH.locale)
     window = bus.wait_for("window", lambda: bus.find_window(zav.pid), bus.START_SECONDS)
     picture = window.getChildAtIndex(0)
     print(f"{program}")
     print(f"  at the start speed: {figures(picture)}")
     session.xdotool("key", "period")
-    bus.wait_for("the hold", lambda: bus.read_description(picture)[1] == "holding",
+    bus.wait_for("the hold", lambda: bus.read_description(picture, ENGLISH)[1] == "holding",
                  bus.EVENT_SECONDS)
     print(f"  holding:            {figures(picture)}")
     session.xdotool("mousemove", "--sync", "--window", bus.window_id(session, zav.pid),
                     "600", "300")
-    time.sleep(BETWEEN_CLICKS_SECONDS)
+    time.sleep(bus.BETWEEN_CLICKS_SECONDS)
     session.xdotool("click", "1")
-    bus.wait_for("hand mode", lambda: bus.read_description(picture)[1] == "in hand mode",
+    bus.wait_for("hand mode", lambda: bus.read_description(picture, ENGLISH)[1] == "in hand mode",
                  bus.EVENT_SECONDS)
     print(f"  in hand mode:       {figures(picture)}")
     session.xdotool("key", "Escape")
@@ -60,11 +59,7 @@ def measure(session, program):
 def main(programs):
     try:
         with accessibility_session.Session() as session:
-            session.start_x_server()
-            session.start_session_bus()
-            session.start_accessibility_bus()
-            session.enter()
-            bus.pyatspi = importlib.import_module("pyatspi")
+            bus.open_desktop(session)
             for program in programs:
                 session.xdotool("mousemove", "0", "0")
                 measure(session, program)
