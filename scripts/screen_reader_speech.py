@@ -115,16 +115,15 @@ class DescriptionEvent:
 
 @dataclass
 class Log:
-    language: object = ENGLISH  # the program's, in program_languages.py
     items: list = field(default_factory=list)   # (time, kind, text) in order
     received: list = field(default_factory=list)  # times of description events
     events: list = field(default_factory=list)    # DescriptionEvent, in order
     sent_to_server: int = 0
 
 
-def parse(lines, language=ENGLISH):
-    """The log of a run of the program in language."""
-    log = Log(language)
+def parse(lines):
+    """The log of a run of the program."""
+    log = Log()
     now = None
     block = None
     index = 0
@@ -206,13 +205,13 @@ def offset(start, moment):
 
 # -------------------------------------------------------------- the report
 
-def judge(log, started, actions):
+def judge(log, started, actions, language=ENGLISH):
     """Prints the log's findings and the summary; gives the exit status.
 
     started: the program's start; actions: (time, what) of each input;
-    both in seconds of the day, or None and [] when not known.
+    both in seconds of the day, or None and [] when not known; language:
+    the program's, in program_languages.py.
     """
-    language = log.language
     timeline = log.items + [(moment, "input", what) for moment, what in actions]
     if started is not None:
         timeline.sort(key=lambda item: offset(started, item[0]))
@@ -569,7 +568,7 @@ def main():
         lines = open(args.from_log, encoding="utf-8").read().splitlines()
         times = os.path.join(os.path.dirname(args.from_log), "times.json")
         times = json.load(open(times)) if os.path.exists(times) else {}
-        return judge(parse(lines, language), times.get("started"), times.get("actions", []))
+        return judge(parse(lines), times.get("started"), times.get("actions", []), language)
 
     # Ended from outside (the shell script's trap): the cleanup still runs.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
@@ -579,7 +578,7 @@ def main():
     os.makedirs(logs, exist_ok=True)
     try:
         lines, started, actions, problem = listen(os.path.abspath(args.program), logs, language)
-        status = judge(parse(lines, language), started, actions)
+        status = judge(parse(lines), started, actions, language)
         if problem:
             print(f"SET-UP FAILED: {problem}")
             status = 2

@@ -143,7 +143,7 @@ def judged(lines, actions, language=ENGLISH):
     """The judgement of a run of the program expected in language."""
     printed = io.StringIO()
     with contextlib.redirect_stdout(printed):
-        status = reader.judge(reader.parse(lines, language), START, actions)
+        status = reader.judge(reader.parse(lines), START, actions, language)
     return status, printed.getvalue()
 
 
