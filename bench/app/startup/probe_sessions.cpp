@@ -17,8 +17,7 @@ namespace zav::bench {
 Session X11Session(const std::string& name, const e2e::XServer& server, int scale) {
   std::vector<std::string> environment = server.QtClientEnvironment();
   environment.push_back("QT_SCALE_FACTOR=" + std::to_string(scale));
-  return {name, environment, scale, scale == 1,
-          [display = server.Display(), scale](const Viewer& viewer) {
+  return {name, environment, scale == 1, [display = server.Display(), scale](const Viewer& viewer) {
             return std::make_unique<X11WindowWatch>(display, viewer.rowInClient * scale,
                                                     viewer.RowsAt(scale));
           }};
@@ -37,7 +36,7 @@ Session WaylandSessionOf(e2e::WaylandSession& compositor) {
   }
   const int scale = compositor.OutputScale();
   const std::vector<std::string> environment = compositor.QtClientEnvironment();
-  return {scale == 1 ? "Wayland" : "Wayland@" + std::to_string(scale), environment, scale, false,
+  return {scale == 1 ? "Wayland" : "Wayland@" + std::to_string(scale), environment, false,
           [client, environment, scale](const Viewer& viewer) {
             const QRect row(client + viewer.rowInClient, QSize(frames::PictureWidth, 1));
             return std::make_unique<OutputRowWatch>(row, environment, viewer.RowsAt(scale));

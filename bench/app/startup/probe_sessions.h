@@ -18,7 +18,6 @@ namespace zav::bench {
 struct Session {
   std::string name;
   std::vector<std::string> environment;
-  int scale = 1;
   bool peers = false;  // feh and gifview start here too
   std::function<std::unique_ptr<FirstPictureWatch>(const Viewer&)> watch;
 
