@@ -130,16 +130,12 @@ start_headless() {
 # mode_env MODE: the environment of a start as a native client, through
 # XWayland, or as the program chooses in a Wayland session with XWayland.
 mode_env() {
+  local session="DISPLAY=$x_display WAYLAND_DISPLAY=$wayland_display"
+  session+="${x_authority:+ XAUTHORITY=$x_authority}"
   case $1 in
   native) echo "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$wayland_display" ;;
-  chosen)
-    echo "QT_QPA_PLATFORM= DISPLAY=$x_display WAYLAND_DISPLAY=$wayland_display" \
-      "${x_authority:+XAUTHORITY=$x_authority}"
-    ;;
-  xwayland)
-    echo "QT_QPA_PLATFORM=xcb DISPLAY=$x_display WAYLAND_DISPLAY=$wayland_display" \
-      "${x_authority:+XAUTHORITY=$x_authority}"
-    ;;
+  chosen) echo "QT_QPA_PLATFORM= $session" ;;
+  xwayland) echo "QT_QPA_PLATFORM=xcb $session" ;;
   esac
 }
 

@@ -21,7 +21,7 @@ set -euo pipefail
 name=mutter
 packages=(mutter xwayland dbus pipewire wireplumber gstreamer1.0-pipewire
   gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  gir1.2-gstreamer-1.0)
+  gir1.2-gstreamer-1.0 x11-xserver-utils)
 # shellcheck source=common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 enter_stages "$here/mutter.sh" "$@"

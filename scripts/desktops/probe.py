@@ -10,8 +10,8 @@
                  [--shot PNG] [--dump DIR] PROGRAM
       Starts PROGRAM, finds the first screen image that shows the engine
       picture, waits until HOLD seconds (default 2) after the start, reads the
-      process's peak resident memory (VmHWM) and which OpenGL libraries are
-      mapped, saves a screenshot to PNG if asked, stops the program and
+      process's peak resident memory (VmHWM), which OpenGL libraries are
+      mapped and through which window system Qt shows it, saves a screenshot to PNG if asked, stops the program and
       prints one JSON line. DIR gets every frame looked at, for checking. SRC is "pipewire:NODE" (a continuous
       PipeWire stream, each frame looked at as it arrives) or "kwin" (KWin's
       ScreenShot2 D-Bus interface, polled as fast as it answers).
@@ -106,17 +106,25 @@ def changed_pixels(rgb, before):
     return int(numpy.count_nonzero(diff.max(axis=2) > 24)) * STEP * STEP
 
 
-def read_png(path):
+def load_pixbuf(path):
     import gi
     gi.require_version("GdkPixbuf", "2.0")
     from gi.repository import GdkPixbuf
-    pixbuf = GdkPixbuf.Pixbuf.new_from_file(path)
-    channels = pixbuf.get_n_channels()
+    return GdkPixbuf, GdkPixbuf.Pixbuf.new_from_file(path)
+
+
+def pixbuf_rgb(pixbuf):
+    """A pixbuf's pixels as an RGB array of bytes."""
+    channels, width, height = pixbuf.get_n_channels(), pixbuf.get_width(), pixbuf.get_height()
     data = numpy.frombuffer(pixbuf.get_pixels(), numpy.uint8)
-    rows = data[: pixbuf.get_rowstride() * pixbuf.get_height()].reshape(
-        pixbuf.get_height(), pixbuf.get_rowstride())
-    return rows[:, : pixbuf.get_width() * channels].reshape(
-        pixbuf.get_height(), pixbuf.get_width(), channels)[:, :, :3]
+    stride = pixbuf.get_rowstride()
+    # The last row need not be padded to the stride.
+    rows = [data[row * stride: row * stride + width * channels] for row in range(height)]
+    return numpy.stack(rows).reshape(height, width, channels)[:, :, :3]
+
+
+def read_png(path):
+    return pixbuf_rgb(load_pixbuf(path)[1])
 
 
 def write_png(rgb, path):
@@ -256,16 +264,19 @@ class KWinShots:
 
 # ---------------------------------------------------------------- one start
 
-def opengl_mapped(pid):
-    found = set()
+def mapped_names(pid):
+    """The names of the files the process has mapped."""
+    names = set()
     with open("/proc/%d/maps" % pid) as maps:
         for line in maps:
-            path = line.split()[-1] if len(line.split()) >= 6 else ""
-            name = os.path.basename(path)
-            for library in OPENGL_LIBRARIES:
-                if library in name:
-                    found.add(name)
-    return sorted(found)
+            fields = line.split()
+            if len(fields) >= 6:
+                names.add(os.path.basename(fields[-1]))
+    return names
+
+
+def opengl_mapped(names):
+    return sorted(name for name in names if any(library in name for library in OPENGL_LIBRARIES))
 
 
 def peak_rss_kib(pid):
@@ -276,12 +287,10 @@ def peak_rss_kib(pid):
     return None
 
 
-def window_system(pid):
-    """The window system plugin Qt loaded in the process."""
-    with open("/proc/%d/maps" % pid) as maps:
-        text = maps.read()
+def window_system(names):
+    """The window system whose plugin Qt loaded."""
     for plugin, system in (("libqxcb.so", "XWayland"), ("libqwayland-", "native")):
-        if plugin in text:
+        if any(plugin in name for name in names):
             return system
     return None
 
@@ -347,8 +356,9 @@ def start(args):
             time.sleep(remaining)
         if process.poll() is None:
             result["peak_rss_kib"] = peak_rss_kib(process.pid)
-            result["opengl"] = opengl_mapped(process.pid)
-            result["window_system"] = window_system(process.pid)
+            names = mapped_names(process.pid)
+            result["opengl"] = opengl_mapped(names)
+            result["window_system"] = window_system(names)
             if options.shot:
                 result["shot"] = options.shot
                 result["shot_ok"] = take_shot(options.source, options.shot)
@@ -473,18 +483,10 @@ def mutter_scale(wanted):
 
 def picture_rgb(path, size=None):
     """A picture file as float RGB, resized smoothly to SIZE if it differs."""
-    import gi
-    gi.require_version("GdkPixbuf", "2.0")
-    from gi.repository import GdkPixbuf
-    pixbuf = GdkPixbuf.Pixbuf.new_from_file(path)
+    GdkPixbuf, pixbuf = load_pixbuf(path)
     if size and (pixbuf.get_width(), pixbuf.get_height()) != size:
         pixbuf = pixbuf.scale_simple(size[0], size[1], GdkPixbuf.InterpType.BILINEAR)
-    channels, width, height = pixbuf.get_n_channels(), pixbuf.get_width(), pixbuf.get_height()
-    data = numpy.frombuffer(pixbuf.get_pixels(), numpy.uint8)
-    stride = pixbuf.get_rowstride()
-    # The last row need not be padded to the stride.
-    rows = [data[row * stride: row * stride + width * channels] for row in range(height)]
-    return numpy.stack(rows).reshape(height, width, channels)[:, :, :3].astype(numpy.float32)
+    return pixbuf_rgb(pixbuf).astype(numpy.float32)
 
 
 def locate(grey, template):
