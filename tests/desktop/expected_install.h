@@ -13,6 +13,10 @@ struct InstalledFile {
   int iconSize;      // side in pixels, 0 for what is not an icon
 };
 
+// Where the manual page in `language` is installed; the English one where
+// `language` is empty.
+std::string ManualPagePath(const std::string& language);
+
 // Everything installed, and nothing more: the program, its desktop entry,
 // its metainfo, its manual page and the page in each translated language,
 // its copyright file, changelog and lintian overrides, and its icon at each

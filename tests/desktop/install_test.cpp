@@ -17,7 +17,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "expected_install.h"
@@ -31,7 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto CommandTimeout = std::chrono::seconds(60);
-constexpr const char* ManualPage = "share/man/man1/zav.1.gz";
 constexpr const char* Changelog = "share/doc/zav/changelog.gz";
 
 class Installed : public ::testing::Test {
@@ -180,11 +178,10 @@ std::string Warnings(const std::string& groffOutput, const std::string& language
 // groff formats each page, in English and translated, without a single
 // warning (-ww turns all on), read as UTF-8 (-k) for a terminal.
 TEST_F(Installed, ManualPagesFormatWithoutWarnings) {
-  std::vector<std::pair<std::string, std::string>> pages{{"", ManualPage}};
-  for (const std::string& language : zav::translations::ListedLanguages()) {
-    pages.emplace_back(language, "share/man/" + language + "/man1/zav.1.gz");
-  }
-  for (const auto& [language, path] : pages) {
+  std::vector<std::string> languages{""};
+  std::ranges::copy(zav::translations::ListedLanguages(), std::back_inserter(languages));
+  for (const std::string& language : languages) {
+    const std::string path = ManualPagePath(language);
     SCOPED_TRACE(path);
     const CommandResult text =
         RunCommand({"gzip", "-dc", (Prefix() / path).string()}, {}, CommandTimeout);

@@ -6,14 +6,12 @@
 #include <string_view>
 
 #include "tests/support/wayland_window_probe.h"
-#include "tests/support/weston_window_probe.h"
 #include "tests/support/zav_window_probe.h"
 
 namespace zav::e2e {
 namespace {
 
-using Running = std::variant<std::monostate, XServer, WaylandSession, WestonSession>;
-Running* current = nullptr;
+TestSession::Running* current = nullptr;
 
 template <typename Kind>
 Kind& Current(const char* name) {
@@ -80,9 +78,6 @@ WestonSession& Weston() { return Current<WestonSession>("weston"); }
 std::unique_ptr<WindowProbe> NewProbe() {
   if (auto* sway = std::get_if<WaylandSession>(current)) {
     return std::make_unique<WaylandWindowProbe>(*sway);
-  }
-  if (auto* weston = std::get_if<WestonSession>(current)) {
-    return std::make_unique<WestonWindowProbe>(*weston);
   }
   return std::make_unique<ZavWindowProbe>(Server());
 }

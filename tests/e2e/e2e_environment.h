@@ -38,8 +38,10 @@ class TestSession {
   TestSession(const TestSession&) = delete;
   TestSession& operator=(const TestSession&) = delete;
 
+  using Running = std::variant<std::monostate, XServer, WaylandSession, WestonSession>;
+
  private:
-  std::variant<std::monostate, XServer, WaylandSession, WestonSession> running_;
+  Running running_;
 };
 
 // The test program's session; each throws std::logic_error in a program
@@ -48,8 +50,8 @@ XServer& Server();
 WaylandSession& Sway();
 WestonSession& Weston();
 
-// A probe on the session's window system, for the cases that hold on every
-// one of them (e2e_cases).
+// A probe on the session's window system, for the cases that hold on Xvfb
+// and sway alike (e2e_cases); the weston cases read their own.
 std::unique_ptr<WindowProbe> NewProbe();
 
 // A rectangle as X geometry reads it: "1004x373+778+533".

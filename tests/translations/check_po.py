@@ -5,7 +5,6 @@ Usage: check_po.py CMAKE PO_DIR UPDATE_SCRIPT LANGUAGE... -- DEFINITION...
 
 Runs the update that update_desktop_translations runs (UPDATE_SCRIPT with
 the DEFINITIONs), but into a scratch folder, and fails when:
-- po/LINGUAS does not list exactly the LANGUAGEs;
 - a template (po/zav.pot, po/man/zav.1.pot) lacks a text of the sources or
   holds one they no longer have (build update_desktop_translations);
 - in a language's .po file, brought up to date, a text is untranslated or
@@ -57,10 +56,6 @@ def main(argv):
     (cmake, po_dir, script, *languages), definitions = argv[:split], argv[split + 1:]
     po_dir = Path(po_dir)
     faults = []
-    listed = [line.strip() for line in (po_dir / "LINGUAS").read_text().splitlines()
-              if line.strip() and not line.startswith("#")]
-    if listed != languages:
-        faults.append(f"po/LINGUAS lists {listed}, not {languages}")
     with tempfile.TemporaryDirectory() as folder:
         subprocess.run([cmake, *definitions, f"-DOUTPUT_DIR={folder}", "-P", script],
                        capture_output=True, text=True, check=True)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "translations/translators.h"
 
@@ -25,44 +26,42 @@ struct LineCase {
 
 void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
 
-QString Start(const std::vector<StartFailureReason>& reasons) { return StartFailureLine(reasons); }
-
 const LineCase LineCases[] = {
     // Without a translation, the program's own English, as it always was.
     {"NoSuchWindowSystem", "",
      [] {
-       return Start({{NoSuchWindowSystem, "bogus", "bogus"}});
+       return StartFailureLine({{NoSuchWindowSystem, "bogus", "bogus"}});
      },
      "zav: Qt has no window system \"bogus\" (QT_QPA_PLATFORM=\"bogus\"; xcb is X11, wayland "
      "is Wayland)"},
     {"DisplayNotSet", "",
      [] {
-       return Start({{DisplayNotSet, "", ""}});
+       return StartFailureLine({{DisplayNotSet, "", ""}});
      },
      "zav: cannot open an X11 display: DISPLAY is not set"},
     {"NoXDisplay", "",
      [] {
-       return Start({{NoXDisplay, ":99", ""}});
+       return StartFailureLine({{NoXDisplay, ":99", ""}});
      },
      "zav: cannot open the X11 display \":99\""},
     {"NoCompositor", "",
      [] {
-       return Start({{NoCompositor, "wayland-1", "No such file or directory"}});
+       return StartFailureLine({{NoCompositor, "wayland-1", "No such file or directory"}});
      },
      "zav: cannot connect to a Wayland compositor at \"wayland-1\" (No such file or directory)"},
     {"WindowSystemFailed", "",
      [] {
-       return Start({{WindowSystemFailed, "eglfs", ""}});
+       return StartFailureLine({{WindowSystemFailed, "eglfs", ""}});
      },
      "zav: Qt could not start the window system \"eglfs\""},
     {"NotKnown", "",
      [] {
-       return Start({{NotKnown, "", "Something else went wrong."}});
+       return StartFailureLine({{NotKnown, "", "Something else went wrong."}});
      },
      "zav: cannot start a window system: Something else went wrong."},
     {"EachSystemTriedInTurn", "",
      [] {
-       return Start(
+       return StartFailureLine(
            {{NoCompositor, "wayland-0", "No such file or directory"}, {NoXDisplay, ":99", ""}});
      },
      "zav: cannot connect to a Wayland compositor at \"wayland-0\" (No such file or directory); "
@@ -83,18 +82,18 @@ const LineCase LineCases[] = {
     // A language the program is not translated into leaves it English.
     {"NoXDisplayInAnUntranslatedLanguage", "nl",
      [] {
-       return Start({{NoXDisplay, ":99", ""}});
+       return StartFailureLine({{NoXDisplay, ":99", ""}});
      },
      "zav: cannot open the X11 display \":99\""},
     // German: the names, the program's name and the system's words stay.
     {"NoXDisplayInGerman", "de",
      [] {
-       return Start({{NoXDisplay, ":99", ""}});
+       return StartFailureLine({{NoXDisplay, ":99", ""}});
      },
      "zav: das X11-Display \":99\" kann nicht geöffnet werden"},
     {"EachSystemTriedInTurnInGerman", "de",
      [] {
-       return Start(
+       return StartFailureLine(
            {{NoCompositor, "wayland-0", "No such file or directory"}, {DisplayNotSet, "", ""}});
      },
      "zav: keine Verbindung zu einem Wayland-Compositor unter \"wayland-0\" (No such file or "
@@ -110,7 +109,7 @@ const LineCase LineCases[] = {
     // Japanese joins two reasons with its own punctuation.
     {"EachSystemTriedInTurnInJapanese", "ja",
      [] {
-       return Start(
+       return StartFailureLine(
            {{NoCompositor, "wayland-0", "No such file or directory"}, {NoXDisplay, ":99", ""}});
      },
      "zav: \"wayland-0\" の Wayland コンポジターに接続できません（No such file or "
