@@ -17,9 +17,17 @@ find_program(ZAV_PO4A po4a REQUIRED)
 # package puts them where gettext finds them).
 find_file(ZAV_METAINFO_ITS metainfo.its PATH_SUFFIXES share/gettext/its REQUIRED)
 
+# Each language's files: its .po files, and the page's source po4a
+# translates and the page the build installs.
 set(po_files)
+set(man_po_files)
+set(translated_sources)
+set(pages)
 foreach(language IN LISTS ZAV_LANGUAGES)
   list(APPEND po_files ${ZAV_PO_DIR}/${language}.po)
+  list(APPEND man_po_files ${ZAV_PO_DIR}/man/${language}.po)
+  list(APPEND translated_sources ${ZAV_DESKTOP_DIR}/${language}/zav.1.in)
+  list(APPEND pages ${ZAV_DESKTOP_DIR}/${language}/zav.1.gz)
 endforeach()
 
 # zav_merge_translations(KIND TEMPLATE OUTPUT): msgfmt --KIND merges every
@@ -40,16 +48,6 @@ zav_merge_translations(xml ${ZAV_UNTRANSLATED_METAINFO_FILE} ${ZAV_METAINFO_FILE
 # as they are), configured and compressed as the English one. Every text
 # of a page is written, translated or not: the tests fail on one not
 # translated.
-set(man_po_files)
-foreach(language IN LISTS ZAV_LANGUAGES)
-  list(APPEND man_po_files ${ZAV_PO_DIR}/man/${language}.po)
-endforeach()
-set(translated_sources)
-set(pages)
-foreach(language IN LISTS ZAV_LANGUAGES)
-  list(APPEND translated_sources ${ZAV_DESKTOP_DIR}/${language}/zav.1.in)
-  list(APPEND pages ${ZAV_DESKTOP_DIR}/${language}/zav.1.gz)
-endforeach()
 list(JOIN ZAV_LANGUAGES " " languages)
 add_custom_command(
   OUTPUT ${translated_sources}
