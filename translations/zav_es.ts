@@ -101,7 +101,7 @@
     <message>
         <source>cannot open an X11 display: DISPLAY is not set</source>
         <extracomment>Printed when the program cannot start. Keep DISPLAY: it is a variable.</extracomment>
-        <translation>no se puede abrir una pantalla X11: DISPLAY no está definida</translation>
+        <translation>no se puede abrir una pantalla X11: la variable DISPLAY no está definida</translation>
     </message>
     <message>
         <source>cannot open the X11 display &quot;%1&quot;</source>

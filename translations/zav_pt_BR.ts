@@ -101,7 +101,7 @@
     <message>
         <source>cannot open an X11 display: DISPLAY is not set</source>
         <extracomment>Printed when the program cannot start. Keep DISPLAY: it is a variable.</extracomment>
-        <translation>não foi possível abrir uma tela X11: DISPLAY não está definida</translation>
+        <translation>não foi possível abrir uma tela X11: a variável DISPLAY não está definida</translation>
     </message>
     <message>
         <source>cannot open the X11 display &quot;%1&quot;</source>
