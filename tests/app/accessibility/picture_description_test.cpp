@@ -48,7 +48,8 @@ const DescriptionCase DescriptionCases[] = {
     {"brazilian_portuguese", "pt_BR", 6, CmdHold, 0, 0, 0, "Manivela em 120 graus, parada."},
     {"italian", "it", 6, CmdStepForward, 0, 0, 1, "Manovella a 120 gradi, in modalità manuale."},
     {"polish", "pl", 6, CmdRun, 0, 0, 0, "Kąt obrotu wału korbowego 120 stopni, ruch do przodu."},
-    {"russian", "ru", 6, CmdHold, 0, 0, 0, "Угол поворота коленчатого вала 120 градусов, двигатель стоит."},
+    {"russian", "ru", 6, CmdHold, 0, 0, 0,
+     "Угол поворота коленчатого вала 120 градусов, двигатель стоит."},
     {"simplified_chinese", "zh_CN", 6, CmdRun, 0, 0, 0, "曲轴转角120度，正转。"},
     {"japanese", "ja", 6, CmdRun, 1, 0, 0, "クランク角120度、逆転。"},
 };
