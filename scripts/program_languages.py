@@ -8,7 +8,7 @@ language.
 
     language = LANGUAGES["de"]
     zav = session.start_program(program, language.locale)
-    language.read("Kurbel bei 120 Grad, angehalten.")  # (120, "holding")
+    language.read("Kurbelwinkel 120 Grad, angehalten.")  # (120, "holding")
 """
 
 import re
@@ -60,7 +60,7 @@ LANGUAGES = {
     "en": ENGLISH,
     "de": Language(
         locale={"LANGUAGE": "de"}, speech="de", picture_name="Gegenkolbenmotor im Schnitt",
-        sentence="Kurbel bei {angle} Grad, {motion}.",
+        sentence="Kurbelwinkel {angle} Grad, {motion}.",
         words=("läuft vorwärts", "läuft rückwärts", "angehalten", "im Handbetrieb")),
     # Chosen by LC_ALL alone, a locale that the C library here need not
     # have: Qt reads the name from the variable.

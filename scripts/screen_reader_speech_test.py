@@ -202,7 +202,7 @@ class Judgement(unittest.TestCase):
         # (case, session of a program expected in German, why each action fails)
         cases = [
             ("German spoken in an English voice", session(language=GERMAN),
-             "spoke 'Kurbel bei .*' in en-us, not in 'de'"),
+             "spoke 'Kurbelwinkel .*' in en-us, not in 'de'"),
             ("English where German was expected", session(spoken_in="de"),
              "spoke 'Crank at .*', no description in the program's language"),
         ]

@@ -6,12 +6,12 @@
     <message>
         <source>lost the connection to the Wayland compositor at &quot;%1&quot;: it has gone away</source>
         <extracomment>Printed when the Wayland compositor ends while the program runs: %1 is its socket.</extracomment>
-        <translation>Verbindung zum Wayland-Compositor unter &quot;%1&quot; verloren: er ist nicht mehr da</translation>
+        <translation>Verbindung zum Wayland-Compositor unter „%1“ verloren: der Compositor wurde beendet</translation>
     </message>
     <message>
         <source>lost the connection to the X11 display &quot;%1&quot;: it has gone away</source>
         <extracomment>Printed when the X server ends while the program runs: %1 is the X11 display&apos;s name.</extracomment>
-        <translation>Verbindung zum X11-Display &quot;%1&quot; verloren: es ist nicht mehr da</translation>
+        <translation>Verbindung zum X11-Display „%1“ verloren: der X-Server wurde beendet</translation>
     </message>
 </context>
 <context>
@@ -25,32 +25,32 @@
         <source>Crank at %Ln degrees, running forward.</source>
         <extracomment>What a screen reader says of the engine picture while the engine runs forward: the crank&apos;s angle from outer dead centre. Keep it short: it is spoken at every change of motion.</extracomment>
         <translation>
-            <numerusform>Kurbel bei %Ln Grad, läuft vorwärts.</numerusform>
-            <numerusform>Kurbel bei %Ln Grad, läuft vorwärts.</numerusform>
+            <numerusform>Kurbelwinkel %Ln Grad, läuft vorwärts.</numerusform>
+            <numerusform>Kurbelwinkel %Ln Grad, läuft vorwärts.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Crank at %Ln degrees, running backward.</source>
         <extracomment>The same while the engine runs backward.</extracomment>
         <translation>
-            <numerusform>Kurbel bei %Ln Grad, läuft rückwärts.</numerusform>
-            <numerusform>Kurbel bei %Ln Grad, läuft rückwärts.</numerusform>
+            <numerusform>Kurbelwinkel %Ln Grad, läuft rückwärts.</numerusform>
+            <numerusform>Kurbelwinkel %Ln Grad, läuft rückwärts.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Crank at %Ln degrees, holding.</source>
         <extracomment>The same while the engine stands still, between single steps.</extracomment>
         <translation>
-            <numerusform>Kurbel bei %Ln Grad, angehalten.</numerusform>
-            <numerusform>Kurbel bei %Ln Grad, angehalten.</numerusform>
+            <numerusform>Kurbelwinkel %Ln Grad, angehalten.</numerusform>
+            <numerusform>Kurbelwinkel %Ln Grad, angehalten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Crank at %Ln degrees, in hand mode.</source>
         <extracomment>The same in hand mode, where moving the pointer turns the crank.</extracomment>
         <translation>
-            <numerusform>Kurbel bei %Ln Grad, im Handbetrieb.</numerusform>
-            <numerusform>Kurbel bei %Ln Grad, im Handbetrieb.</numerusform>
+            <numerusform>Kurbelwinkel %Ln Grad, im Handbetrieb.</numerusform>
+            <numerusform>Kurbelwinkel %Ln Grad, im Handbetrieb.</numerusform>
         </translation>
     </message>
 </context>
@@ -96,7 +96,7 @@
     <message>
         <source>Qt has no window system &quot;%1&quot; (QT_QPA_PLATFORM=&quot;%2&quot;; xcb is X11, wayland is Wayland)</source>
         <extracomment>Printed when the program cannot start: %1 is the window system asked for, %2 the variable&apos;s value. Keep QT_QPA_PLATFORM, xcb, wayland.</extracomment>
-        <translation>Qt kennt kein Fenstersystem &quot;%1&quot; (QT_QPA_PLATFORM=&quot;%2&quot;; xcb ist X11, wayland ist Wayland)</translation>
+        <translation>Qt kennt kein Fenstersystem „%1“ (QT_QPA_PLATFORM=&quot;%2&quot;; xcb ist X11, wayland ist Wayland)</translation>
     </message>
     <message>
         <source>cannot open an X11 display: DISPLAY is not set</source>
@@ -106,17 +106,17 @@
     <message>
         <source>cannot open the X11 display &quot;%1&quot;</source>
         <extracomment>Printed when the program cannot start: %1 is the X11 display&apos;s name.</extracomment>
-        <translation>das X11-Display &quot;%1&quot; kann nicht geöffnet werden</translation>
+        <translation>das X11-Display „%1“ kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor at &quot;%1&quot; (%2)</source>
         <extracomment>Printed when the program cannot start: %1 is the Wayland socket, %2 the system&apos;s reason, which stays in English.</extracomment>
-        <translation>keine Verbindung zu einem Wayland-Compositor unter &quot;%1&quot; (%2)</translation>
+        <translation>keine Verbindung zu einem Wayland-Compositor unter „%1“ (%2)</translation>
     </message>
     <message>
         <source>Qt could not start the window system &quot;%1&quot;</source>
         <extracomment>Printed when the program cannot start: %1 is the window system&apos;s name.</extracomment>
-        <translation>Qt konnte das Fenstersystem &quot;%1&quot; nicht starten</translation>
+        <translation>Qt konnte das Fenstersystem „%1“ nicht starten</translation>
     </message>
     <message>
         <source>cannot start a window system: %1</source>
@@ -131,7 +131,7 @@
     <message>
         <source>cannot draw on this screen: it has %1-bit colour, and zav needs %2-bit colour or more</source>
         <extracomment>Printed when the screen has too few colours for Qt to paint on: %1 is the screen&apos;s bits a pixel, %2 the fewest Qt paints on (15). Keep zav, the program&apos;s name.</extracomment>
-        <translation>auf diesem Bildschirm kann nicht gezeichnet werden: er hat %1-Bit-Farbe, und zav braucht %2-Bit-Farbe oder mehr</translation>
+        <translation>auf diesem Bildschirm kann nicht gezeichnet werden: die Farbtiefe beträgt %1 Bit, zav benötigt mindestens %2 Bit</translation>
     </message>
 </context>
 </TS>

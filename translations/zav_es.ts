@@ -6,12 +6,12 @@
     <message>
         <source>lost the connection to the Wayland compositor at &quot;%1&quot;: it has gone away</source>
         <extracomment>Printed when the Wayland compositor ends while the program runs: %1 is its socket.</extracomment>
-        <translation>se perdió la conexión con el compositor Wayland en &quot;%1&quot;: ha desaparecido</translation>
+        <translation>se perdió la conexión con el compositor Wayland en «%1»: el compositor se cerró</translation>
     </message>
     <message>
         <source>lost the connection to the X11 display &quot;%1&quot;: it has gone away</source>
         <extracomment>Printed when the X server ends while the program runs: %1 is the X11 display&apos;s name.</extracomment>
-        <translation>se perdió la conexión con la pantalla X11 &quot;%1&quot;: ha desaparecido</translation>
+        <translation>se perdió la conexión con la pantalla X11 «%1»: el servidor X se cerró</translation>
     </message>
 </context>
 <context>
@@ -96,27 +96,27 @@
     <message>
         <source>Qt has no window system &quot;%1&quot; (QT_QPA_PLATFORM=&quot;%2&quot;; xcb is X11, wayland is Wayland)</source>
         <extracomment>Printed when the program cannot start: %1 is the window system asked for, %2 the variable&apos;s value. Keep QT_QPA_PLATFORM, xcb, wayland.</extracomment>
-        <translation>Qt no tiene el sistema de ventanas &quot;%1&quot; (QT_QPA_PLATFORM=&quot;%2&quot;; xcb es X11, wayland es Wayland)</translation>
+        <translation>Qt no tiene el sistema de ventanas «%1» (QT_QPA_PLATFORM=&quot;%2&quot;; xcb es X11, wayland es Wayland)</translation>
     </message>
     <message>
         <source>cannot open an X11 display: DISPLAY is not set</source>
         <extracomment>Printed when the program cannot start. Keep DISPLAY: it is a variable.</extracomment>
-        <translation>no se puede abrir una pantalla X11: DISPLAY no está definida</translation>
+        <translation>no se puede abrir una pantalla X11: la variable DISPLAY no está definida</translation>
     </message>
     <message>
         <source>cannot open the X11 display &quot;%1&quot;</source>
         <extracomment>Printed when the program cannot start: %1 is the X11 display&apos;s name.</extracomment>
-        <translation>no se puede abrir la pantalla X11 &quot;%1&quot;</translation>
+        <translation>no se puede abrir la pantalla X11 «%1»</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor at &quot;%1&quot; (%2)</source>
         <extracomment>Printed when the program cannot start: %1 is the Wayland socket, %2 the system&apos;s reason, which stays in English.</extracomment>
-        <translation>no se puede conectar con un compositor Wayland en &quot;%1&quot; (%2)</translation>
+        <translation>no se puede conectar con un compositor Wayland en «%1» (%2)</translation>
     </message>
     <message>
         <source>Qt could not start the window system &quot;%1&quot;</source>
         <extracomment>Printed when the program cannot start: %1 is the window system&apos;s name.</extracomment>
-        <translation>Qt no pudo iniciar el sistema de ventanas &quot;%1&quot;</translation>
+        <translation>Qt no pudo iniciar el sistema de ventanas «%1»</translation>
     </message>
     <message>
         <source>cannot start a window system: %1</source>
@@ -131,7 +131,7 @@
     <message>
         <source>cannot draw on this screen: it has %1-bit colour, and zav needs %2-bit colour or more</source>
         <extracomment>Printed when the screen has too few colours for Qt to paint on: %1 is the screen&apos;s bits a pixel, %2 the fewest Qt paints on (15). Keep zav, the program&apos;s name.</extracomment>
-        <translation>no se puede dibujar en esta pantalla: tiene color de %1 bits, y zav necesita color de %2 bits o más</translation>
+        <translation>no se puede dibujar en esta pantalla: su profundidad de color es de %1 bits y zav necesita al menos %2 bits</translation>
     </message>
 </context>
 </TS>

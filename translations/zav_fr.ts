@@ -6,12 +6,12 @@
     <message>
         <source>lost the connection to the Wayland compositor at &quot;%1&quot;: it has gone away</source>
         <extracomment>Printed when the Wayland compositor ends while the program runs: %1 is its socket.</extracomment>
-        <translation>connexion au compositeur Wayland sur &quot;%1&quot; perdue : il a disparu</translation>
+        <translation>connexion au compositeur Wayland sur « %1 » perdue : il s&apos;est arrêté</translation>
     </message>
     <message>
         <source>lost the connection to the X11 display &quot;%1&quot;: it has gone away</source>
         <extracomment>Printed when the X server ends while the program runs: %1 is the X11 display&apos;s name.</extracomment>
-        <translation>connexion à l&apos;affichage X11 &quot;%1&quot; perdue : il a disparu</translation>
+        <translation>connexion à l&apos;affichage X11 « %1 » perdue : le serveur X s&apos;est arrêté</translation>
     </message>
 </context>
 <context>
@@ -69,7 +69,7 @@
     <message>
         <source>Subscript out of range</source>
         <extracomment>A run-time error&apos;s description: an index outside a table.</extracomment>
-        <translation>L&apos;indice n&apos;appartient pas à la sélection</translation>
+        <translation>Indice hors limites</translation>
     </message>
     <message>
         <source>Invalid picture</source>
@@ -79,14 +79,14 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A run-time error&apos;s description (%1), then the cause in detail (%2), which stays in English.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Run-time error &apos;%1&apos;:
 
 %2</source>
         <extracomment>The run-time error message box&apos;s text: %1 is the error&apos;s number, a code that is the same in every language; %2 its description.</extracomment>
-        <translation>Erreur d&apos;exécution &apos;%1&apos; :
+        <translation>Erreur d&apos;exécution &apos;%1&apos; :
 
 %2</translation>
     </message>
@@ -96,42 +96,42 @@
     <message>
         <source>Qt has no window system &quot;%1&quot; (QT_QPA_PLATFORM=&quot;%2&quot;; xcb is X11, wayland is Wayland)</source>
         <extracomment>Printed when the program cannot start: %1 is the window system asked for, %2 the variable&apos;s value. Keep QT_QPA_PLATFORM, xcb, wayland.</extracomment>
-        <translation>Qt n&apos;a pas de système de fenêtrage &quot;%1&quot; (QT_QPA_PLATFORM=&quot;%2&quot; ; xcb est X11, wayland est Wayland)</translation>
+        <translation>Qt ne connaît aucun système de fenêtrage « %1 » (QT_QPA_PLATFORM=&quot;%2&quot; ; xcb est X11, wayland est Wayland)</translation>
     </message>
     <message>
         <source>cannot open an X11 display: DISPLAY is not set</source>
         <extracomment>Printed when the program cannot start. Keep DISPLAY: it is a variable.</extracomment>
-        <translation>impossible d&apos;ouvrir un affichage X11 : DISPLAY n&apos;est pas défini</translation>
+        <translation>impossible d&apos;ouvrir un affichage X11 : DISPLAY n&apos;est pas défini</translation>
     </message>
     <message>
         <source>cannot open the X11 display &quot;%1&quot;</source>
         <extracomment>Printed when the program cannot start: %1 is the X11 display&apos;s name.</extracomment>
-        <translation>impossible d&apos;ouvrir l&apos;affichage X11 &quot;%1&quot;</translation>
+        <translation>impossible d&apos;ouvrir l&apos;affichage X11 « %1 »</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor at &quot;%1&quot; (%2)</source>
         <extracomment>Printed when the program cannot start: %1 is the Wayland socket, %2 the system&apos;s reason, which stays in English.</extracomment>
-        <translation>impossible de se connecter à un compositeur Wayland sur &quot;%1&quot; (%2)</translation>
+        <translation>impossible de se connecter à un compositeur Wayland sur « %1 » (%2)</translation>
     </message>
     <message>
         <source>Qt could not start the window system &quot;%1&quot;</source>
         <extracomment>Printed when the program cannot start: %1 is the window system&apos;s name.</extracomment>
-        <translation>Qt n&apos;a pas pu démarrer le système de fenêtrage &quot;%1&quot;</translation>
+        <translation>Qt n&apos;a pas pu démarrer le système de fenêtrage « %1 »</translation>
     </message>
     <message>
         <source>cannot start a window system: %1</source>
         <extracomment>Printed when the program cannot start: %1 is Qt&apos;s own message, which stays in English.</extracomment>
-        <translation>impossible de démarrer un système de fenêtrage : %1</translation>
+        <translation>impossible de démarrer un système de fenêtrage : %1</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>Joins two reasons why the program could not start, each a window system Qt tried, in the order tried.</extracomment>
-        <translation>%1 ; %2</translation>
+        <translation>%1 ; %2</translation>
     </message>
     <message>
         <source>cannot draw on this screen: it has %1-bit colour, and zav needs %2-bit colour or more</source>
         <extracomment>Printed when the screen has too few colours for Qt to paint on: %1 is the screen&apos;s bits a pixel, %2 the fewest Qt paints on (15). Keep zav, the program&apos;s name.</extracomment>
-        <translation>impossible de dessiner sur cet écran : il affiche des couleurs sur %1 bits, et zav en demande au moins %2</translation>
+        <translation>impossible de dessiner sur cet écran : sa profondeur de couleur est de %1 bits, zav en demande au moins %2</translation>
     </message>
 </context>
 </TS>

@@ -6,12 +6,12 @@
     <message>
         <source>lost the connection to the Wayland compositor at &quot;%1&quot;: it has gone away</source>
         <extracomment>Printed when the Wayland compositor ends while the program runs: %1 is its socket.</extracomment>
-        <translation>connessione al compositor Wayland su &quot;%1&quot; persa: non è più disponibile</translation>
+        <translation>connessione al compositor Wayland su «%1» persa: il compositor è stato chiuso</translation>
     </message>
     <message>
         <source>lost the connection to the X11 display &quot;%1&quot;: it has gone away</source>
         <extracomment>Printed when the X server ends while the program runs: %1 is the X11 display&apos;s name.</extracomment>
-        <translation>connessione al display X11 &quot;%1&quot; persa: non è più disponibile</translation>
+        <translation>connessione al display X11 «%1» persa: il server X è stato chiuso</translation>
     </message>
 </context>
 <context>
@@ -96,7 +96,7 @@
     <message>
         <source>Qt has no window system &quot;%1&quot; (QT_QPA_PLATFORM=&quot;%2&quot;; xcb is X11, wayland is Wayland)</source>
         <extracomment>Printed when the program cannot start: %1 is the window system asked for, %2 the variable&apos;s value. Keep QT_QPA_PLATFORM, xcb, wayland.</extracomment>
-        <translation>Qt non ha il sistema di finestre &quot;%1&quot; (QT_QPA_PLATFORM=&quot;%2&quot;; xcb è X11, wayland è Wayland)</translation>
+        <translation>Qt non ha il sistema di finestre «%1» (QT_QPA_PLATFORM=&quot;%2&quot;; xcb è X11, wayland è Wayland)</translation>
     </message>
     <message>
         <source>cannot open an X11 display: DISPLAY is not set</source>
@@ -106,17 +106,17 @@
     <message>
         <source>cannot open the X11 display &quot;%1&quot;</source>
         <extracomment>Printed when the program cannot start: %1 is the X11 display&apos;s name.</extracomment>
-        <translation>impossibile aprire il display X11 &quot;%1&quot;</translation>
+        <translation>impossibile aprire il display X11 «%1»</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor at &quot;%1&quot; (%2)</source>
         <extracomment>Printed when the program cannot start: %1 is the Wayland socket, %2 the system&apos;s reason, which stays in English.</extracomment>
-        <translation>impossibile connettersi a un compositor Wayland su &quot;%1&quot; (%2)</translation>
+        <translation>impossibile connettersi a un compositor Wayland su «%1» (%2)</translation>
     </message>
     <message>
         <source>Qt could not start the window system &quot;%1&quot;</source>
         <extracomment>Printed when the program cannot start: %1 is the window system&apos;s name.</extracomment>
-        <translation>Qt non è riuscito ad avviare il sistema di finestre &quot;%1&quot;</translation>
+        <translation>Qt non è riuscito ad avviare il sistema di finestre «%1»</translation>
     </message>
     <message>
         <source>cannot start a window system: %1</source>
@@ -131,7 +131,7 @@
     <message>
         <source>cannot draw on this screen: it has %1-bit colour, and zav needs %2-bit colour or more</source>
         <extracomment>Printed when the screen has too few colours for Qt to paint on: %1 is the screen&apos;s bits a pixel, %2 the fewest Qt paints on (15). Keep zav, the program&apos;s name.</extracomment>
-        <translation>impossibile disegnare su questo schermo: ha colori a %1 bit, e zav richiede colori a %2 bit o più</translation>
+        <translation>impossibile disegnare su questo schermo: la profondità di colore è di %1 bit, zav ne richiede almeno %2</translation>
     </message>
 </context>
 </TS>

@@ -6,12 +6,12 @@
     <message>
         <source>lost the connection to the Wayland compositor at &quot;%1&quot;: it has gone away</source>
         <extracomment>Printed when the Wayland compositor ends while the program runs: %1 is its socket.</extracomment>
-        <translation>&quot;%1&quot; の Wayland コンポジターとの接続が切れました：コンポジターが終了しています</translation>
+        <translation>「%1」の Wayland コンポジターとの接続が切れました：コンポジターが終了しました</translation>
     </message>
     <message>
         <source>lost the connection to the X11 display &quot;%1&quot;: it has gone away</source>
         <extracomment>Printed when the X server ends while the program runs: %1 is the X11 display&apos;s name.</extracomment>
-        <translation>X11 ディスプレイ &quot;%1&quot; との接続が切れました：サーバーが終了しています</translation>
+        <translation>X11 ディスプレイ「%1」との接続が切れました：X サーバーが終了しました</translation>
     </message>
 </context>
 <context>
@@ -82,7 +82,7 @@
 
 %2</source>
         <extracomment>The run-time error message box&apos;s text: %1 is the error&apos;s number, a code that is the same in every language; %2 its description.</extracomment>
-        <translation>実行時エラー &apos;%1&apos;:
+        <translation>実行時エラー &apos;%1&apos;：
 
 %2</translation>
     </message>
@@ -92,7 +92,7 @@
     <message>
         <source>Qt has no window system &quot;%1&quot; (QT_QPA_PLATFORM=&quot;%2&quot;; xcb is X11, wayland is Wayland)</source>
         <extracomment>Printed when the program cannot start: %1 is the window system asked for, %2 the variable&apos;s value. Keep QT_QPA_PLATFORM, xcb, wayland.</extracomment>
-        <translation>Qt にはウィンドウシステム &quot;%1&quot; がありません（QT_QPA_PLATFORM=&quot;%2&quot;；xcb は X11、wayland は Wayland）</translation>
+        <translation>Qt にはウィンドウシステム「%1」がありません（QT_QPA_PLATFORM=&quot;%2&quot;；xcb は X11、wayland は Wayland）</translation>
     </message>
     <message>
         <source>cannot open an X11 display: DISPLAY is not set</source>
@@ -102,17 +102,17 @@
     <message>
         <source>cannot open the X11 display &quot;%1&quot;</source>
         <extracomment>Printed when the program cannot start: %1 is the X11 display&apos;s name.</extracomment>
-        <translation>X11 ディスプレイ &quot;%1&quot; を開けません</translation>
+        <translation>X11 ディスプレイ「%1」を開けません</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor at &quot;%1&quot; (%2)</source>
         <extracomment>Printed when the program cannot start: %1 is the Wayland socket, %2 the system&apos;s reason, which stays in English.</extracomment>
-        <translation>&quot;%1&quot; の Wayland コンポジターに接続できません（%2）</translation>
+        <translation>「%1」の Wayland コンポジターに接続できません（%2）</translation>
     </message>
     <message>
         <source>Qt could not start the window system &quot;%1&quot;</source>
         <extracomment>Printed when the program cannot start: %1 is the window system&apos;s name.</extracomment>
-        <translation>Qt はウィンドウシステム &quot;%1&quot; を起動できませんでした</translation>
+        <translation>Qt はウィンドウシステム「%1」を起動できませんでした</translation>
     </message>
     <message>
         <source>cannot start a window system: %1</source>

@@ -6,12 +6,12 @@
     <message>
         <source>lost the connection to the Wayland compositor at &quot;%1&quot;: it has gone away</source>
         <extracomment>Printed when the Wayland compositor ends while the program runs: %1 is its socket.</extracomment>
-        <translation>utracono połączenie z kompozytorem Wayland pod adresem &quot;%1&quot;: przestał działać</translation>
+        <translation>utracono połączenie z kompozytorem Wayland pod adresem „%1”: kompozytor zakończył działanie</translation>
     </message>
     <message>
         <source>lost the connection to the X11 display &quot;%1&quot;: it has gone away</source>
         <extracomment>Printed when the X server ends while the program runs: %1 is the X11 display&apos;s name.</extracomment>
-        <translation>utracono połączenie z ekranem X11 &quot;%1&quot;: przestał działać</translation>
+        <translation>utracono połączenie z ekranem X11 „%1”: serwer X zakończył działanie</translation>
     </message>
 </context>
 <context>
@@ -25,36 +25,36 @@
         <source>Crank at %Ln degrees, running forward.</source>
         <extracomment>What a screen reader says of the engine picture while the engine runs forward: the crank&apos;s angle from outer dead centre. Keep it short: it is spoken at every change of motion.</extracomment>
         <translation>
-            <numerusform>Kąt korby %Ln stopień, ruch do przodu.</numerusform>
-            <numerusform>Kąt korby %Ln stopnie, ruch do przodu.</numerusform>
-            <numerusform>Kąt korby %Ln stopni, ruch do przodu.</numerusform>
+            <numerusform>Kąt obrotu wału korbowego %Ln stopień, ruch do przodu.</numerusform>
+            <numerusform>Kąt obrotu wału korbowego %Ln stopnie, ruch do przodu.</numerusform>
+            <numerusform>Kąt obrotu wału korbowego %Ln stopni, ruch do przodu.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Crank at %Ln degrees, running backward.</source>
         <extracomment>The same while the engine runs backward.</extracomment>
         <translation>
-            <numerusform>Kąt korby %Ln stopień, ruch do tyłu.</numerusform>
-            <numerusform>Kąt korby %Ln stopnie, ruch do tyłu.</numerusform>
-            <numerusform>Kąt korby %Ln stopni, ruch do tyłu.</numerusform>
+            <numerusform>Kąt obrotu wału korbowego %Ln stopień, ruch do tyłu.</numerusform>
+            <numerusform>Kąt obrotu wału korbowego %Ln stopnie, ruch do tyłu.</numerusform>
+            <numerusform>Kąt obrotu wału korbowego %Ln stopni, ruch do tyłu.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Crank at %Ln degrees, holding.</source>
         <extracomment>The same while the engine stands still, between single steps.</extracomment>
         <translation>
-            <numerusform>Kąt korby %Ln stopień, postój.</numerusform>
-            <numerusform>Kąt korby %Ln stopnie, postój.</numerusform>
-            <numerusform>Kąt korby %Ln stopni, postój.</numerusform>
+            <numerusform>Kąt obrotu wału korbowego %Ln stopień, postój.</numerusform>
+            <numerusform>Kąt obrotu wału korbowego %Ln stopnie, postój.</numerusform>
+            <numerusform>Kąt obrotu wału korbowego %Ln stopni, postój.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Crank at %Ln degrees, in hand mode.</source>
         <extracomment>The same in hand mode, where moving the pointer turns the crank.</extracomment>
         <translation>
-            <numerusform>Kąt korby %Ln stopień, tryb ręczny.</numerusform>
-            <numerusform>Kąt korby %Ln stopnie, tryb ręczny.</numerusform>
-            <numerusform>Kąt korby %Ln stopni, tryb ręczny.</numerusform>
+            <numerusform>Kąt obrotu wału korbowego %Ln stopień, tryb ręczny.</numerusform>
+            <numerusform>Kąt obrotu wału korbowego %Ln stopnie, tryb ręczny.</numerusform>
+            <numerusform>Kąt obrotu wału korbowego %Ln stopni, tryb ręczny.</numerusform>
         </translation>
     </message>
 </context>
@@ -100,7 +100,7 @@
     <message>
         <source>Qt has no window system &quot;%1&quot; (QT_QPA_PLATFORM=&quot;%2&quot;; xcb is X11, wayland is Wayland)</source>
         <extracomment>Printed when the program cannot start: %1 is the window system asked for, %2 the variable&apos;s value. Keep QT_QPA_PLATFORM, xcb, wayland.</extracomment>
-        <translation>Qt nie ma systemu okien &quot;%1&quot; (QT_QPA_PLATFORM=&quot;%2&quot;; xcb to X11, wayland to Wayland)</translation>
+        <translation>Qt nie ma systemu okien „%1” (QT_QPA_PLATFORM=&quot;%2&quot;; xcb to X11, wayland to Wayland)</translation>
     </message>
     <message>
         <source>cannot open an X11 display: DISPLAY is not set</source>
@@ -110,17 +110,17 @@
     <message>
         <source>cannot open the X11 display &quot;%1&quot;</source>
         <extracomment>Printed when the program cannot start: %1 is the X11 display&apos;s name.</extracomment>
-        <translation>nie można otworzyć ekranu X11 &quot;%1&quot;</translation>
+        <translation>nie można otworzyć ekranu X11 „%1”</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor at &quot;%1&quot; (%2)</source>
         <extracomment>Printed when the program cannot start: %1 is the Wayland socket, %2 the system&apos;s reason, which stays in English.</extracomment>
-        <translation>nie można połączyć się z kompozytorem Wayland pod adresem &quot;%1&quot; (%2)</translation>
+        <translation>nie można połączyć się z kompozytorem Wayland pod adresem „%1” (%2)</translation>
     </message>
     <message>
         <source>Qt could not start the window system &quot;%1&quot;</source>
         <extracomment>Printed when the program cannot start: %1 is the window system&apos;s name.</extracomment>
-        <translation>Qt nie mógł uruchomić systemu okien &quot;%1&quot;</translation>
+        <translation>Qt nie mógł uruchomić systemu okien „%1”</translation>
     </message>
     <message>
         <source>cannot start a window system: %1</source>

@@ -6,12 +6,12 @@
     <message>
         <source>lost the connection to the Wayland compositor at &quot;%1&quot;: it has gone away</source>
         <extracomment>Printed when the Wayland compositor ends while the program runs: %1 is its socket.</extracomment>
-        <translation>a conexão com o compositor Wayland em &quot;%1&quot; foi perdida: ele foi encerrado</translation>
+        <translation>a conexão com o compositor Wayland em “%1” foi perdida: o compositor foi encerrado</translation>
     </message>
     <message>
         <source>lost the connection to the X11 display &quot;%1&quot;: it has gone away</source>
         <extracomment>Printed when the X server ends while the program runs: %1 is the X11 display&apos;s name.</extracomment>
-        <translation>a conexão com a tela X11 &quot;%1&quot; foi perdida: ela foi encerrada</translation>
+        <translation>a conexão com a tela X11 “%1” foi perdida: o servidor X foi encerrado</translation>
     </message>
 </context>
 <context>
@@ -25,8 +25,8 @@
         <source>Crank at %Ln degrees, running forward.</source>
         <extracomment>What a screen reader says of the engine picture while the engine runs forward: the crank&apos;s angle from outer dead centre. Keep it short: it is spoken at every change of motion.</extracomment>
         <translation>
-            <numerusform>Manivela em %Ln grau, girando para frente.</numerusform>
-            <numerusform>Manivela em %Ln graus, girando para frente.</numerusform>
+            <numerusform>Manivela em %Ln grau, girando para a frente.</numerusform>
+            <numerusform>Manivela em %Ln graus, girando para a frente.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -69,7 +69,7 @@
     <message>
         <source>Subscript out of range</source>
         <extracomment>A run-time error&apos;s description: an index outside a table.</extracomment>
-        <translation>Subscrito fora do intervalo</translation>
+        <translation>Índice fora do intervalo</translation>
     </message>
     <message>
         <source>Invalid picture</source>
@@ -96,27 +96,27 @@
     <message>
         <source>Qt has no window system &quot;%1&quot; (QT_QPA_PLATFORM=&quot;%2&quot;; xcb is X11, wayland is Wayland)</source>
         <extracomment>Printed when the program cannot start: %1 is the window system asked for, %2 the variable&apos;s value. Keep QT_QPA_PLATFORM, xcb, wayland.</extracomment>
-        <translation>o Qt não tem o sistema de janelas &quot;%1&quot; (QT_QPA_PLATFORM=&quot;%2&quot;; xcb é X11, wayland é Wayland)</translation>
+        <translation>o Qt não tem o sistema de janelas “%1” (QT_QPA_PLATFORM=&quot;%2&quot;; xcb é X11, wayland é Wayland)</translation>
     </message>
     <message>
         <source>cannot open an X11 display: DISPLAY is not set</source>
         <extracomment>Printed when the program cannot start. Keep DISPLAY: it is a variable.</extracomment>
-        <translation>não foi possível abrir uma tela X11: DISPLAY não está definida</translation>
+        <translation>não foi possível abrir uma tela X11: a variável DISPLAY não está definida</translation>
     </message>
     <message>
         <source>cannot open the X11 display &quot;%1&quot;</source>
         <extracomment>Printed when the program cannot start: %1 is the X11 display&apos;s name.</extracomment>
-        <translation>não foi possível abrir a tela X11 &quot;%1&quot;</translation>
+        <translation>não foi possível abrir a tela X11 “%1”</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor at &quot;%1&quot; (%2)</source>
         <extracomment>Printed when the program cannot start: %1 is the Wayland socket, %2 the system&apos;s reason, which stays in English.</extracomment>
-        <translation>não foi possível conectar a um compositor Wayland em &quot;%1&quot; (%2)</translation>
+        <translation>não foi possível conectar a um compositor Wayland em “%1” (%2)</translation>
     </message>
     <message>
         <source>Qt could not start the window system &quot;%1&quot;</source>
         <extracomment>Printed when the program cannot start: %1 is the window system&apos;s name.</extracomment>
-        <translation>o Qt não conseguiu iniciar o sistema de janelas &quot;%1&quot;</translation>
+        <translation>o Qt não conseguiu iniciar o sistema de janelas “%1”</translation>
     </message>
     <message>
         <source>cannot start a window system: %1</source>
@@ -131,7 +131,7 @@
     <message>
         <source>cannot draw on this screen: it has %1-bit colour, and zav needs %2-bit colour or more</source>
         <extracomment>Printed when the screen has too few colours for Qt to paint on: %1 is the screen&apos;s bits a pixel, %2 the fewest Qt paints on (15). Keep zav, the program&apos;s name.</extracomment>
-        <translation>não é possível desenhar nesta tela: ela tem cores de %1 bits, e o zav precisa de cores de %2 bits ou mais</translation>
+        <translation>não é possível desenhar nesta tela: a profundidade de cor é de %1 bits e o zav precisa de pelo menos %2 bits</translation>
     </message>
 </context>
 </TS>

@@ -6,12 +6,12 @@
     <message>
         <source>lost the connection to the Wayland compositor at &quot;%1&quot;: it has gone away</source>
         <extracomment>Printed when the Wayland compositor ends while the program runs: %1 is its socket.</extracomment>
-        <translation>потеряно соединение с композитором Wayland по адресу &quot;%1&quot;: он завершил работу</translation>
+        <translation>потеряно соединение с композитором Wayland по адресу «%1»: композитор завершил работу</translation>
     </message>
     <message>
         <source>lost the connection to the X11 display &quot;%1&quot;: it has gone away</source>
         <extracomment>Printed when the X server ends while the program runs: %1 is the X11 display&apos;s name.</extracomment>
-        <translation>потеряно соединение с дисплеем X11 &quot;%1&quot;: он завершил работу</translation>
+        <translation>потеряно соединение с дисплеем X11 «%1»: X-сервер завершил работу</translation>
     </message>
 </context>
 <context>
@@ -25,36 +25,36 @@
         <source>Crank at %Ln degrees, running forward.</source>
         <extracomment>What a screen reader says of the engine picture while the engine runs forward: the crank&apos;s angle from outer dead centre. Keep it short: it is spoken at every change of motion.</extracomment>
         <translation>
-            <numerusform>Угол кривошипа %Ln градус, вращение вперёд.</numerusform>
-            <numerusform>Угол кривошипа %Ln градуса, вращение вперёд.</numerusform>
-            <numerusform>Угол кривошипа %Ln градусов, вращение вперёд.</numerusform>
+            <numerusform>Угол поворота коленчатого вала %Ln градус, вращение вперёд.</numerusform>
+            <numerusform>Угол поворота коленчатого вала %Ln градуса, вращение вперёд.</numerusform>
+            <numerusform>Угол поворота коленчатого вала %Ln градусов, вращение вперёд.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Crank at %Ln degrees, running backward.</source>
         <extracomment>The same while the engine runs backward.</extracomment>
         <translation>
-            <numerusform>Угол кривошипа %Ln градус, вращение назад.</numerusform>
-            <numerusform>Угол кривошипа %Ln градуса, вращение назад.</numerusform>
-            <numerusform>Угол кривошипа %Ln градусов, вращение назад.</numerusform>
+            <numerusform>Угол поворота коленчатого вала %Ln градус, вращение назад.</numerusform>
+            <numerusform>Угол поворота коленчатого вала %Ln градуса, вращение назад.</numerusform>
+            <numerusform>Угол поворота коленчатого вала %Ln градусов, вращение назад.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Crank at %Ln degrees, holding.</source>
         <extracomment>The same while the engine stands still, between single steps.</extracomment>
         <translation>
-            <numerusform>Угол кривошипа %Ln градус, остановка.</numerusform>
-            <numerusform>Угол кривошипа %Ln градуса, остановка.</numerusform>
-            <numerusform>Угол кривошипа %Ln градусов, остановка.</numerusform>
+            <numerusform>Угол поворота коленчатого вала %Ln градус, двигатель стоит.</numerusform>
+            <numerusform>Угол поворота коленчатого вала %Ln градуса, двигатель стоит.</numerusform>
+            <numerusform>Угол поворота коленчатого вала %Ln градусов, двигатель стоит.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Crank at %Ln degrees, in hand mode.</source>
         <extracomment>The same in hand mode, where moving the pointer turns the crank.</extracomment>
         <translation>
-            <numerusform>Угол кривошипа %Ln градус, ручной режим.</numerusform>
-            <numerusform>Угол кривошипа %Ln градуса, ручной режим.</numerusform>
-            <numerusform>Угол кривошипа %Ln градусов, ручной режим.</numerusform>
+            <numerusform>Угол поворота коленчатого вала %Ln градус, ручной режим.</numerusform>
+            <numerusform>Угол поворота коленчатого вала %Ln градуса, ручной режим.</numerusform>
+            <numerusform>Угол поворота коленчатого вала %Ln градусов, ручной режим.</numerusform>
         </translation>
     </message>
 </context>
@@ -100,7 +100,7 @@
     <message>
         <source>Qt has no window system &quot;%1&quot; (QT_QPA_PLATFORM=&quot;%2&quot;; xcb is X11, wayland is Wayland)</source>
         <extracomment>Printed when the program cannot start: %1 is the window system asked for, %2 the variable&apos;s value. Keep QT_QPA_PLATFORM, xcb, wayland.</extracomment>
-        <translation>в Qt нет оконной системы &quot;%1&quot; (QT_QPA_PLATFORM=&quot;%2&quot;; xcb — это X11, wayland — это Wayland)</translation>
+        <translation>в Qt нет оконной системы «%1» (QT_QPA_PLATFORM=&quot;%2&quot;; xcb — это X11, wayland — это Wayland)</translation>
     </message>
     <message>
         <source>cannot open an X11 display: DISPLAY is not set</source>
@@ -110,17 +110,17 @@
     <message>
         <source>cannot open the X11 display &quot;%1&quot;</source>
         <extracomment>Printed when the program cannot start: %1 is the X11 display&apos;s name.</extracomment>
-        <translation>не удаётся открыть дисплей X11 &quot;%1&quot;</translation>
+        <translation>не удаётся открыть дисплей X11 «%1»</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor at &quot;%1&quot; (%2)</source>
         <extracomment>Printed when the program cannot start: %1 is the Wayland socket, %2 the system&apos;s reason, which stays in English.</extracomment>
-        <translation>не удаётся подключиться к композитору Wayland по адресу &quot;%1&quot; (%2)</translation>
+        <translation>не удаётся подключиться к композитору Wayland по адресу «%1» (%2)</translation>
     </message>
     <message>
         <source>Qt could not start the window system &quot;%1&quot;</source>
         <extracomment>Printed when the program cannot start: %1 is the window system&apos;s name.</extracomment>
-        <translation>Qt не удалось запустить оконную систему &quot;%1&quot;</translation>
+        <translation>Qt не удалось запустить оконную систему «%1»</translation>
     </message>
     <message>
         <source>cannot start a window system: %1</source>
@@ -135,7 +135,7 @@
     <message>
         <source>cannot draw on this screen: it has %1-bit colour, and zav needs %2-bit colour or more</source>
         <extracomment>Printed when the screen has too few colours for Qt to paint on: %1 is the screen&apos;s bits a pixel, %2 the fewest Qt paints on (15). Keep zav, the program&apos;s name.</extracomment>
-        <translation>невозможно рисовать на этом экране: у него %1-битный цвет, а zav нужен %2-битный цвет или больше</translation>
+        <translation>невозможно рисовать на этом экране: у него %1-битный цвет, а для zav нужен как минимум %2-битный цвет</translation>
     </message>
 </context>
 </TS>

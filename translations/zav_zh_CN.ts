@@ -6,12 +6,12 @@
     <message>
         <source>lost the connection to the Wayland compositor at &quot;%1&quot;: it has gone away</source>
         <extracomment>Printed when the Wayland compositor ends while the program runs: %1 is its socket.</extracomment>
-        <translation>与位于 &quot;%1&quot; 的 Wayland 合成器的连接已断开：合成器已退出</translation>
+        <translation>与位于“%1”的 Wayland 合成器的连接已断开：合成器已退出</translation>
     </message>
     <message>
         <source>lost the connection to the X11 display &quot;%1&quot;: it has gone away</source>
         <extracomment>Printed when the X server ends while the program runs: %1 is the X11 display&apos;s name.</extracomment>
-        <translation>与 X11 显示 &quot;%1&quot; 的连接已断开：服务器已退出</translation>
+        <translation>与 X11 显示“%1”的连接已断开：X 服务器已退出</translation>
     </message>
 </context>
 <context>
@@ -25,28 +25,28 @@
         <source>Crank at %Ln degrees, running forward.</source>
         <extracomment>What a screen reader says of the engine picture while the engine runs forward: the crank&apos;s angle from outer dead centre. Keep it short: it is spoken at every change of motion.</extracomment>
         <translation>
-            <numerusform>曲柄转角%Ln度，正转。</numerusform>
+            <numerusform>曲轴转角%Ln度，正转。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Crank at %Ln degrees, running backward.</source>
         <extracomment>The same while the engine runs backward.</extracomment>
         <translation>
-            <numerusform>曲柄转角%Ln度，反转。</numerusform>
+            <numerusform>曲轴转角%Ln度，反转。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Crank at %Ln degrees, holding.</source>
         <extracomment>The same while the engine stands still, between single steps.</extracomment>
         <translation>
-            <numerusform>曲柄转角%Ln度，静止。</numerusform>
+            <numerusform>曲轴转角%Ln度，静止。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Crank at %Ln degrees, in hand mode.</source>
         <extracomment>The same in hand mode, where moving the pointer turns the crank.</extracomment>
         <translation>
-            <numerusform>曲柄转角%Ln度，手动模式。</numerusform>
+            <numerusform>曲轴转角%Ln度，手动模式。</numerusform>
         </translation>
     </message>
 </context>
@@ -70,7 +70,7 @@
     <message>
         <source>Invalid picture</source>
         <extracomment>A run-time error&apos;s description: one of the built-in pictures does not decode.</extracomment>
-        <translation>无效的图片</translation>
+        <translation>无效的图像</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -82,7 +82,7 @@
 
 %2</source>
         <extracomment>The run-time error message box&apos;s text: %1 is the error&apos;s number, a code that is the same in every language; %2 its description.</extracomment>
-        <translation>运行时错误 &apos;%1&apos;:
+        <translation>运行时错误 &apos;%1&apos;：
 
 %2</translation>
     </message>
@@ -92,7 +92,7 @@
     <message>
         <source>Qt has no window system &quot;%1&quot; (QT_QPA_PLATFORM=&quot;%2&quot;; xcb is X11, wayland is Wayland)</source>
         <extracomment>Printed when the program cannot start: %1 is the window system asked for, %2 the variable&apos;s value. Keep QT_QPA_PLATFORM, xcb, wayland.</extracomment>
-        <translation>Qt 没有窗口系统 &quot;%1&quot;（QT_QPA_PLATFORM=&quot;%2&quot;；xcb 即 X11，wayland 即 Wayland）</translation>
+        <translation>Qt 没有窗口系统“%1”（QT_QPA_PLATFORM=&quot;%2&quot;；xcb 即 X11，wayland 即 Wayland）</translation>
     </message>
     <message>
         <source>cannot open an X11 display: DISPLAY is not set</source>
@@ -102,17 +102,17 @@
     <message>
         <source>cannot open the X11 display &quot;%1&quot;</source>
         <extracomment>Printed when the program cannot start: %1 is the X11 display&apos;s name.</extracomment>
-        <translation>无法打开 X11 显示 &quot;%1&quot;</translation>
+        <translation>无法打开 X11 显示“%1”</translation>
     </message>
     <message>
         <source>cannot connect to a Wayland compositor at &quot;%1&quot; (%2)</source>
         <extracomment>Printed when the program cannot start: %1 is the Wayland socket, %2 the system&apos;s reason, which stays in English.</extracomment>
-        <translation>无法连接到位于 &quot;%1&quot; 的 Wayland 合成器（%2）</translation>
+        <translation>无法连接到位于“%1”的 Wayland 合成器（%2）</translation>
     </message>
     <message>
         <source>Qt could not start the window system &quot;%1&quot;</source>
         <extracomment>Printed when the program cannot start: %1 is the window system&apos;s name.</extracomment>
-        <translation>Qt 无法启动窗口系统 &quot;%1&quot;</translation>
+        <translation>Qt 无法启动窗口系统“%1”</translation>
     </message>
     <message>
         <source>cannot start a window system: %1</source>
@@ -127,7 +127,7 @@
     <message>
         <source>cannot draw on this screen: it has %1-bit colour, and zav needs %2-bit colour or more</source>
         <extracomment>Printed when the screen has too few colours for Qt to paint on: %1 is the screen&apos;s bits a pixel, %2 the fewest Qt paints on (15). Keep zav, the program&apos;s name.</extracomment>
-        <translation>无法在此屏幕上绘图：它只有 %1 位色彩，而 zav 需要 %2 位或更高的色彩</translation>
+        <translation>无法在此屏幕上绘图：其色深只有 %1 位，而 zav 至少需要 %2 位</translation>
     </message>
 </context>
 </TS>

@@ -61,7 +61,7 @@ TEST_F(InstalledProgram, OpensWithItsCaptionShowsItsPicturesAndEndsOnEscape) {
 TEST_F(InstalledProgram, SpeaksGermanFromItsOwnTranslations) {
   ChildProcess program({Program()}, {"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb", "LANGUAGE=de"});
   EXPECT_EQ(program.WaitExit(20s), 1);
-  EXPECT_EQ(program.Output(), "zav: das X11-Display \":65000\" kann nicht geöffnet werden\n");
+  EXPECT_EQ(program.Output(), "zav: das X11-Display „:65000“ kann nicht geöffnet werden\n");
 }
 
 }  // namespace

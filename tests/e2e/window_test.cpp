@@ -192,7 +192,7 @@ const StartFailureCase StartFailureCases[] = {
      "more\n"},
     {"NoXServerInGerman",
      {"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb", "LANGUAGE=de"},
-     "zav: das X11-Display \":65000\" kann nicht geöffnet werden\n"},
+     "zav: das X11-Display „:65000“ kann nicht geöffnet werden\n"},
     {"NoXServerInAnUntranslatedLanguage",
      {"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb", "LANGUAGE=xx"},
      "zav: cannot open the X11 display \":65000\"\n"},

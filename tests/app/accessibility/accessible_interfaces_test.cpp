@@ -72,8 +72,8 @@ struct TranslatedCase {
 void PrintTo(const TranslatedCase& c, std::ostream* os) { *os << c.language; }
 
 const TranslatedCase TranslatedCases[] = {
-    {"de", "Gegenkolbenmotor im Schnitt", "Kurbel bei 0 Grad, angehalten.",
-     "Kurbel bei 0 Grad, läuft rückwärts.", "Kurbel bei 0 Grad, im Handbetrieb."},
+    {"de", "Gegenkolbenmotor im Schnitt", "Kurbelwinkel 0 Grad, angehalten.",
+     "Kurbelwinkel 0 Grad, läuft rückwärts.", "Kurbelwinkel 0 Grad, im Handbetrieb."},
     {"ja", "対向ピストンエンジンの断面図", "クランク角0度、停止中。", "クランク角0度、逆転。",
      "クランク角0度、手動モード。"},
 };

@@ -38,18 +38,19 @@ const DescriptionCase DescriptionCases[] = {
      "Crank at 120 degrees, running backward."},
     // Each motion in German, and a sentence of each language, with the
     // plural forms that agree with the angle.
-    {"german_forward", "de", 1, CmdRun, 0, 0, 0, "Kurbel bei 20 Grad, läuft vorwärts."},
-    {"german_backward", "de", 0, CmdRun, 1, 0, 0, "Kurbel bei 0 Grad, läuft rückwärts."},
-    {"german_holding", "de", 6, CmdHold, 0, 0, 0, "Kurbel bei 120 Grad, angehalten."},
-    {"german_hand_mode", "de", 4, CmdStepForward, 0, 0, 1, "Kurbel bei 80 Grad, im Handbetrieb."},
+    {"german_forward", "de", 1, CmdRun, 0, 0, 0, "Kurbelwinkel 20 Grad, läuft vorwärts."},
+    {"german_backward", "de", 0, CmdRun, 1, 0, 0, "Kurbelwinkel 0 Grad, läuft rückwärts."},
+    {"german_holding", "de", 6, CmdHold, 0, 0, 0, "Kurbelwinkel 120 Grad, angehalten."},
+    {"german_hand_mode", "de", 4, CmdStepForward, 0, 0, 1, "Kurbelwinkel 80 Grad, im Handbetrieb."},
     {"french_singular_at_0", "fr", 0, CmdHold, 0, 0, 0, "Manivelle à 0 degré, à l'arrêt."},
     {"french_plural", "fr", 6, CmdRun, 0, 0, 0, "Manivelle à 120 degrés, marche avant."},
     {"spanish", "es", 6, CmdRun, 1, 0, 0, "Manivela a 120 grados, marcha atrás."},
     {"brazilian_portuguese", "pt_BR", 6, CmdHold, 0, 0, 0, "Manivela em 120 graus, parada."},
     {"italian", "it", 6, CmdStepForward, 0, 0, 1, "Manovella a 120 gradi, in modalità manuale."},
-    {"polish", "pl", 6, CmdRun, 0, 0, 0, "Kąt korby 120 stopni, ruch do przodu."},
-    {"russian", "ru", 6, CmdHold, 0, 0, 0, "Угол кривошипа 120 градусов, остановка."},
-    {"simplified_chinese", "zh_CN", 6, CmdRun, 0, 0, 0, "曲柄转角120度，正转。"},
+    {"polish", "pl", 6, CmdRun, 0, 0, 0, "Kąt obrotu wału korbowego 120 stopni, ruch do przodu."},
+    {"russian", "ru", 6, CmdHold, 0, 0, 0,
+     "Угол поворота коленчатого вала 120 градусов, двигатель стоит."},
+    {"simplified_chinese", "zh_CN", 6, CmdRun, 0, 0, 0, "曲轴转角120度，正转。"},
     {"japanese", "ja", 6, CmdRun, 1, 0, 0, "クランク角120度、逆転。"},
 };
 

@@ -90,30 +90,30 @@ const LineCase LineCases[] = {
      [] {
        return StartFailureLine({{NoXDisplay, ":99", ""}});
      },
-     "zav: das X11-Display \":99\" kann nicht geöffnet werden"},
+     "zav: das X11-Display „:99“ kann nicht geöffnet werden"},
     {"EachSystemTriedInTurnInGerman", "de",
      [] {
        return StartFailureLine(
            {{NoCompositor, "wayland-0", "No such file or directory"}, {DisplayNotSet, "", ""}});
      },
-     "zav: keine Verbindung zu einem Wayland-Compositor unter \"wayland-0\" (No such file or "
+     "zav: keine Verbindung zu einem Wayland-Compositor unter „wayland-0“ (No such file or "
      "directory); X11-Display kann nicht geöffnet werden: DISPLAY ist nicht gesetzt"},
     {"ShallowScreenInGerman", "de", [] { return ShallowScreenLine(8, 15); },
-     "zav: auf diesem Bildschirm kann nicht gezeichnet werden: er hat 8-Bit-Farbe, und zav "
-     "braucht 15-Bit-Farbe oder mehr"},
+     "zav: auf diesem Bildschirm kann nicht gezeichnet werden: die Farbtiefe beträgt 8 Bit, "
+     "zav benötigt mindestens 15 Bit"},
     {"LostTheXServerInGerman", "de",
      [] {
        return ConnectionLossLine({System::X11, ":3"});
      },
-     "zav: Verbindung zum X11-Display \":3\" verloren: es ist nicht mehr da"},
+     "zav: Verbindung zum X11-Display „:3“ verloren: der X-Server wurde beendet"},
     // Japanese joins two reasons with its own punctuation.
     {"EachSystemTriedInTurnInJapanese", "ja",
      [] {
        return StartFailureLine(
            {{NoCompositor, "wayland-0", "No such file or directory"}, {NoXDisplay, ":99", ""}});
      },
-     "zav: \"wayland-0\" の Wayland コンポジターに接続できません（No such file or "
-     "directory）；X11 ディスプレイ \":99\" を開けません"},
+     "zav: 「wayland-0」の Wayland コンポジターに接続できません（No such file or "
+     "directory）；X11 ディスプレイ「:99」を開けません"},
 };
 
 class FailureLine : public testing::TestWithParam<LineCase> {};

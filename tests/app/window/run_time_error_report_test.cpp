@@ -63,7 +63,7 @@ const ReportCase ReportCases[] = {
      "box said: Se ha producido el error '6' en tiempo de ejecución: Desbordamiento / buttons: "
      "Aceptar"},
     {"subscript_out_of_range_in_simplified_chinese", "zh_CN", engine::SubscriptOutOfRange(),
-     "box said: 运行时错误 '9': 下标越界 / buttons: 确定"},
+     "box said: 运行时错误 '9'： 下标越界 / buttons: 确定"},
     // Not translated into Dutch: the program's English, and Qt's.
     {"overflow_in_an_untranslated_language", "nl", engine::Overflow(),
      "box said: Run-time error '6': Overflow / buttons: OK"},
