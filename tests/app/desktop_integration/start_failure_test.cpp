@@ -22,6 +22,11 @@ const std::string Fatal =
     "Reinstalling the application may fix this problem.\n\n"
     "Available platform plugins are: wayland-egl, minimal, xcb, wayland.\n";
 
+// What libwayland says, before Qt's message, where XDG_RUNTIME_DIR is not
+// set and WAYLAND_DISPLAY is no absolute path.
+const std::string NoRuntimeDirectory =
+    "error: XDG_RUNTIME_DIR is invalid or not set in the environment.\n";
+
 using enum StartFailureCause;
 
 struct FailureCase {
@@ -74,6 +79,24 @@ const FailureCase FailureCases[] = {
       ":99",
       ""},
      {{NoCompositor, "wayland-0", "No such file or directory"}, {NoXDisplay, ":99", ""}}},
+    {"NoRuntimeDirectory",
+     {{NoRuntimeDirectory, "Failed to create wl_display (No such file or directory)",
+       "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found.",
+       Fatal},
+      "wayland",
+      "",
+      "wayland-1"},
+     {{NoCompositor, "wayland-1", "XDG_RUNTIME_DIR is invalid or not set in the environment"}}},
+    {"NoRuntimeDirectoryThenNoXDisplay",
+     {{NoRuntimeDirectory, "Failed to create wl_display (No such file or directory)",
+       "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found.",
+       "could not connect to display :99",
+       "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.", Fatal},
+      "wayland;xcb",
+      ":99",
+      "wayland-1"},
+     {{NoCompositor, "wayland-1", "XDG_RUNTIME_DIR is invalid or not set in the environment"},
+      {NoXDisplay, ":99", ""}}},
     {"PluginFailedForAReasonNotKnownHere",
      {{"Could not load the Qt platform plugin \"eglfs\" in \"\" even though it was found.", Fatal},
       "eglfs",
