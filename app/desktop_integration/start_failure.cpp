@@ -51,6 +51,12 @@ std::string WaylandCause(const std::string& message) {
 
 }  // namespace
 
+bool ReadsAsStartFailure(const std::string& message) {
+  return message.starts_with(NoSuchPlugin) || message.starts_with(PluginFailed) ||
+         message.starts_with(NoXDisplay) || message.starts_with(NoCompositor) ||
+         message.starts_with(WaylandError);
+}
+
 std::vector<StartFailureReason> StartFailureReasons(const StartReport& report) {
   std::vector<StartFailureReason> reasons;
   std::optional<StartFailureReason> pending;  // the cause of the attempt now under way

@@ -44,4 +44,8 @@ struct StartFailureReason {
 // reason, NotKnown, with Qt's first line. Nothing when Qt said nothing.
 std::vector<StartFailureReason> StartFailureReasons(const StartReport& report);
 
+// Whether StartFailureReasons reads `message`, which Qt or libwayland gave
+// while Qt started: one it does not read is better shown as it is.
+bool ReadsAsStartFailure(const std::string& message);
+
 }  // namespace zav::app

@@ -119,5 +119,27 @@ TEST_P(StartFailure, NamesEachCauseInTheOrderTried) {
 INSTANTIATE_TEST_SUITE_P(Starts, StartFailure, testing::ValuesIn(FailureCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct MessageCase {
+  const char* message;
+  bool read;
+};
+
+// What the reading above takes, and what it leaves to be shown as it is.
+TEST(StartMessages, AreReadWhereTheyTellWhyAStartFailed) {
+  const MessageCase cases[] = {
+      {"Could not find the Qt platform plugin \"bogus\" in \"\"", true},
+      {"Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.", true},
+      {"could not connect to display :99", true},
+      {"Failed to create wl_display (No such file or directory)", true},
+      {"error: XDG_RUNTIME_DIR is invalid or not set in the environment.\n", true},
+      {"QStandardPaths: wrong permissions on runtime directory /tmp/x, 0755 instead of 0700",
+       false},
+      {"Warning: Ignoring XDG_SESSION_TYPE=wayland on Gnome.", false},
+  };
+  for (const MessageCase& c : cases) {
+    EXPECT_EQ(ReadsAsStartFailure(c.message), c.read) << c.message;
+  }
+}
+
 }  // namespace
 }  // namespace zav::app
