@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 
 #include <array>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -23,15 +24,29 @@
 namespace zav::app {
 namespace {
 
+// Set before the handlers are installed, read by them on any thread.
 QtMessageHandler previousHandler = nullptr;
-bool guarding = false;
 std::function<void()> inTheUsersLanguage;
+// Qt and libwayland call their handlers on whichever thread has something
+// to say, the main thread or one of their own.
+std::atomic<bool> guarding = false;
+std::mutex reportLock;
 
-// What Qt said so far while starting; its warnings before the fatal message
-// tell why that came.
+// What Qt said so far while starting that tells why a start fails; its
+// warnings before the fatal message tell why that came. Under reportLock.
 StartReport& Report() {
   static StartReport report;
   return report;
+}
+
+void Keep(std::string message) {
+  const std::lock_guard lock(reportLock);
+  Report().messages.push_back(std::move(message));
+}
+
+StartReport KeptSoFar() {
+  const std::lock_guard lock(reportLock);
+  return Report();
 }
 
 std::string Variable(const char* name) { return qEnvironmentVariable(name).toStdString(); }
@@ -43,16 +58,29 @@ std::string Variable(const char* name) { return qEnvironmentVariable(name).toStd
   std::_Exit(EXIT_FAILURE);
 }
 
-void OnStartMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
-  StartReport& report = Report();
-  report.messages.push_back(message.toStdString());
-  if (type == QtFatalMsg) {
+// Qt's messages that tell why a start fails are kept for the one line;
+// any other is shown as Qt shows it, at once.
+void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  std::string text = message.toStdString();
+  if (type != QtFatalMsg) {
+    if (ReadsAsStartFailure(text)) {
+      Keep(std::move(text));
+    } else {
+      previousHandler(type, context, message);
+    }
+    return;
+  }
+  Keep(std::move(text));
+  StartReport report = KeptSoFar();
+  // A second thread's fatal message waits here until the program has ended.
+  static std::once_flag once;
+  std::call_once(once, [&] {
     inTheUsersLanguage();
     report.platform = Variable("QT_QPA_PLATFORM");
     report.display = Variable("DISPLAY");
     report.waylandDisplay = Variable("WAYLAND_DISPLAY");
     EndWith(StartFailureLine(StartFailureReasons(report)));
-  }
+  });
 }
 
 // Asked of xcb itself, which any thread may do: Qt's event reader finds a
@@ -77,8 +105,9 @@ void OnRunningMessage(QtMsgType type, const QMessageLogContext& context, const Q
 }
 
 // libwayland writes some causes straight to stderr (an unset
-// XDG_RUNTIME_DIR): while Qt starts they join its messages, afterwards they
-// are written as libwayland would.
+// XDG_RUNTIME_DIR): while Qt starts, those that tell why a connection
+// failed join Qt's messages; the others are written as libwayland writes
+// them.
 void OnWaylandLog(const char* format, va_list arguments) {
   if (!guarding) {
     std::vfprintf(stderr, format, arguments);
@@ -86,7 +115,11 @@ void OnWaylandLog(const char* format, va_list arguments) {
   }
   std::array<char, 512> text{};
   std::vsnprintf(text.data(), text.size(), format, arguments);
-  Report().messages.emplace_back(text.data());
+  if (ReadsAsStartFailure(text.data())) {
+    Keep(text.data());
+  } else {
+    std::fputs(text.data(), stderr);
+  }
 }
 
 // Fewer bits have no true-colour visual for Qt to paint on.
@@ -104,6 +137,7 @@ void GuardDisplayConnection(std::function<void()> useTheUsersLanguage) {
 void EndDisplayGuard() {
   guarding = false;
   qInstallMessageHandler(OnRunningMessage);
+  const std::lock_guard lock(reportLock);
   Report() = {};
 }
 

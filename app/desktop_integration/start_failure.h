@@ -8,10 +8,11 @@ namespace zav::app {
 // What Qt reported while it tried to reach the window system, and the
 // variables that named it.
 struct StartReport {
-  std::vector<std::string> messages;  // in order, the fatal one last
-  std::string platform;               // QT_QPA_PLATFORM
-  std::string display;                // DISPLAY
-  std::string waylandDisplay;         // WAYLAND_DISPLAY
+  // Qt's and libwayland's, in order, the fatal one last.
+  std::vector<std::string> messages;
+  std::string platform;        // QT_QPA_PLATFORM
+  std::string display;         // DISPLAY
+  std::string waylandDisplay;  // WAYLAND_DISPLAY
 };
 
 // Why one window system that Qt tried did not start.
@@ -30,8 +31,9 @@ struct StartFailureReason {
   // The window system's name (NoSuchWindowSystem, WindowSystemFailed), the
   // X11 display (NoXDisplay) or the Wayland socket (NoCompositor).
   std::string name;
-  // QT_QPA_PLATFORM (NoSuchWindowSystem), the system's reason
-  // (NoCompositor) or the first line of Qt's fatal message (NotKnown).
+  // QT_QPA_PLATFORM (NoSuchWindowSystem), the system's reason, libwayland's
+  // where it gave one (NoCompositor), or the first line of Qt's fatal
+  // message (NotKnown).
   std::string detail;
 
   bool operator==(const StartFailureReason&) const = default;
@@ -41,5 +43,9 @@ struct StartFailureReason {
 // in the order tried. Where Qt says something this does not know, one
 // reason, NotKnown, with Qt's first line. Nothing when Qt said nothing.
 std::vector<StartFailureReason> StartFailureReasons(const StartReport& report);
+
+// Whether StartFailureReasons reads `message`, which Qt or libwayland gave
+// while Qt started: one it does not read is better shown as it is.
+bool ReadsAsStartFailure(const std::string& message);
 
 }  // namespace zav::app

@@ -10,8 +10,21 @@ namespace zav::app {
 
 WindowSystemChoice ChooseWindowSystem() {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  return ChooseWindowSystem(AskWaylandCompositor(), platform.toStdString(),
-                            !qEnvironmentVariableIsEmpty("DISPLAY"), AskXftDpi);
+  // The user chose a window system, and not Wayland: nothing the compositor
+  // says matters, so it is not asked, and one that never answers cannot
+  // keep the window from showing.
+  if (!platform.isEmpty() && !platform.startsWith("wayland")) {
+    return {};
+  }
+  const bool xwayland = !qEnvironmentVariableIsEmpty("DISPLAY");
+  const CompositorAnswer compositor = AskWaylandCompositor();
+  // Qt would wait for a silent compositor for ever. Where the choice was
+  // left to the program, it goes on as Qt does where no compositor is
+  // there: with X11.
+  if (compositor.silent && platform.isEmpty() && xwayland) {
+    return {WindowSystem::X11, false};
+  }
+  return ChooseWindowSystem(compositor.facts, platform.toStdString(), xwayland, AskXftDpi);
 }
 
 const char* QtPlatformArgument(WindowSystem system) {

@@ -1,6 +1,10 @@
 #include "app/desktop_integration/x11_frame_extents.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -8,7 +12,6 @@
 #include <algorithm>
 #include <chrono>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "app/desktop_integration/xcb_reply.h"
@@ -19,7 +22,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto AnswerTimeout = 200ms;
-constexpr auto PollInterval = 500us;
 
 struct Atoms {
   xcb_atom_t supportingWmCheck;
@@ -78,21 +80,51 @@ void SendFrameRequest(xcb_connection_t* connection, xcb_window_t root, xcb_windo
   xcb_flush(connection);
 }
 
-// Polled: Qt's own thread reads every event of the connection, so the
-// property's change cannot be waited for here.
-QMargins AwaitFrameExtents(xcb_connection_t* connection, xcb_window_t window, const Atoms& atoms) {
-  const auto deadline = std::chrono::steady_clock::now() + AnswerTimeout;
-  do {
-    const std::vector<uint32_t> extents =
-        Property32(connection, window, atoms.frameExtents, XCB_ATOM_CARDINAL, 4);
-    if (extents.size() == 4) {
-      // Left, right, top, bottom.
-      return {static_cast<int>(extents[0]), static_cast<int>(extents[2]),
-              static_cast<int>(extents[1]), static_cast<int>(extents[3])};
+// Ends `loop` when the window manager changes the frame extents of
+// `window`. Qt's own thread reads every event of the connection and hands
+// each to the main thread's event loop, so the change is seen there.
+class FrameExtentsChange : public QAbstractNativeEventFilter {
+ public:
+  FrameExtentsChange(xcb_window_t window, xcb_atom_t frameExtents, QEventLoop& loop)
+      : window_(window), frameExtents_(frameExtents), loop_(loop) {}
+
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    // The high bit marks an event sent by a client, as a change is not.
+    if (eventType == "xcb_generic_event_t" &&
+        (event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
+      const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+      if (change->window == window_ && change->atom == frameExtents_) {
+        loop_.quit();
+      }
     }
-    std::this_thread::sleep_for(PollInterval);
-  } while (std::chrono::steady_clock::now() < deadline);
-  return {};
+    return false;  // Qt follows the frame too
+  }
+
+ private:
+  xcb_window_t window_;
+  xcb_atom_t frameExtents_;
+  QEventLoop& loop_;
+};
+
+// Waits in an event loop of its own until the property changes, or the
+// time allowed runs out, and then reads it once. Input that comes meanwhile
+// waits for the program's loop.
+QMargins AwaitFrameExtents(xcb_connection_t* connection, xcb_window_t window, const Atoms& atoms) {
+  QEventLoop loop;
+  FrameExtentsChange change(window, atoms.frameExtents, loop);
+  qGuiApp->installNativeEventFilter(&change);
+  QTimer::singleShot(AnswerTimeout, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  qGuiApp->removeNativeEventFilter(&change);
+  const std::vector<uint32_t> extents =
+      Property32(connection, window, atoms.frameExtents, XCB_ATOM_CARDINAL, 4);
+  if (extents.size() != 4) {
+    return {};
+  }
+  // Left, right, top, bottom.
+  return {static_cast<int>(extents[0]), static_cast<int>(extents[2]), static_cast<int>(extents[1]),
+          static_cast<int>(extents[3])};
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ namespace zav::app {
 // without a window manager or with one that does not tell.
 //
 // Only on the xcb platform; `window` must be created and not yet shown.
+// While it waits, Qt delivers the events that come, but for input, which
+// waits for the next event loop.
 QMargins RequestFrameExtents(const QWindow& window);
 
 }  // namespace zav::app

@@ -46,12 +46,14 @@ void ZAV::ShowCentred() {
   windowHandle()->installEventFilter(this);
   FollowDensityChanges();
   // Made now, not yet shown: the window manager can tell the frame it will
-  // add, and Qt places a window that is moved once made by its client area,
-  // which the manager then leaves where it is put.
+  // add. Qt has heard of it too, and places the frame where the window is
+  // moved; the manager then leaves it where it is put.
   windowSystem_ = std::make_unique<WindowSystemLink>(*windowHandle(), [this] { close(); });
   const QScreen& screen = *this->screen();
-  move(ClientTopLeft({screen.geometry(), screen.availableGeometry(), size(), windowSystem_->Frame(),
-                      screen.devicePixelRatio()}));
+  const QMargins frame = windowSystem_->Frame();
+  const QPoint client = ClientTopLeft(
+      {screen.geometry(), screen.availableGeometry(), size(), frame, screen.devicePixelRatio()});
+  move(client - QPoint(frame.left(), frame.top()) / screen.devicePixelRatio());
   show();
   picture1_->setFocus();
   activateWindow();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
@@ -51,6 +52,14 @@ SessionKind SessionKindOf(int& argc, char** argv) {
 }
 
 TestSession::TestSession(SessionKind kind) {
+  if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
+    char folder[] = "/tmp/zav-e2e-runtime-XXXXXX";  // made private to its owner
+    if (mkdtemp(folder) == nullptr) {
+      throw std::runtime_error("no runtime folder");
+    }
+    runtimeFolder_ = folder;
+    setenv("XDG_RUNTIME_DIR", folder, 1);
+  }
   switch (kind) {
     case SessionKind::Xvfb:
       // Wide enough for the window at twice the size.
@@ -69,7 +78,12 @@ TestSession::TestSession(SessionKind kind) {
   current = &running_;
 }
 
-TestSession::~TestSession() { current = nullptr; }
+TestSession::~TestSession() {
+  current = nullptr;
+  if (!runtimeFolder_.empty()) {
+    std::filesystem::remove_all(runtimeFolder_);
+  }
+}
 
 XServer& Server() { return Current<XServer>("an X server"); }
 WaylandSession& Sway() { return Current<WaylandSession>("sway"); }

@@ -41,6 +41,10 @@ class TestSession {
   using Running = std::variant<std::monostate, XServer, WaylandSession, WestonSession>;
 
  private:
+  // A desktop session gives its programs a runtime folder (XDG_RUNTIME_DIR),
+  // without which Qt warns at every start: one of the test program's own
+  // where the machine gave none, removed at the end.
+  std::string runtimeFolder_;
   Running running_;
 };
 

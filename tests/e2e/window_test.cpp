@@ -172,9 +172,10 @@ struct StartFailureCase {
 
 // A start that cannot show the window says why in one line and ends with
 // status 1: no X server there, a window system Qt does not have, no Wayland
-// compositor, a screen Qt cannot paint on. It says so in the user's
-// language, also when Qt fails while the program is still starting it, and
-// in English where the program is not translated into that language.
+// compositor or no runtime folder to find one in, a screen Qt cannot paint
+// on. It says so in the user's language, also when Qt fails while the
+// program is still starting it, and in English where the program is not
+// translated into that language.
 const StartFailureCase StartFailureCases[] = {
     {"NoXServer",
      {"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb"},
@@ -186,6 +187,10 @@ const StartFailureCase StartFailureCases[] = {
     {"NoCompositor",
      {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=/nonexistent/wayland-9"},
      "zav: cannot connect to a Wayland compositor at \"/nonexistent/wayland-9\" ("},
+    {"NoRuntimeFolder",
+     {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-1", "XDG_RUNTIME_DIR="},
+     "zav: cannot connect to a Wayland compositor at \"wayland-1\" (XDG_RUNTIME_DIR is invalid "
+     "or not set in the environment)\n"},
     {"EightBitScreen",
      {"EIGHT_BIT_SERVER", "QT_QPA_PLATFORM=xcb"},
      "zav: cannot draw on this screen: it has 8-bit colour, and zav needs 15-bit colour or "
