@@ -13,10 +13,11 @@
 # other logs there (scripts/screen_reader_speech.py --from-log
 # DIR/orca-debug.log reads one again); --language LL (such as de; en by
 # default) starts the program in that language and has Orca speak it with a
-# voice of that language. Exit status 0 when Orca spoke the new state once
+# voice of that language. Exit status 0 when Orca spoke how to use the
+# program once, when the window first got the focus, and the new state once
 # after each of the step, the change of direction, entering hand mode and
-# leaving it, in the program's language, and nothing per frame of a run; 1
-# when not; 2 when the session could not be set up.
+# leaving it, all in the program's language, and nothing per frame of a run;
+# 1 when not; 2 when the session could not be set up.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
@@ -26,7 +27,7 @@ arguments=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --keep|--language) arguments+=("$1" "$2"); shift 2 ;;
-    -h|--help) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) program="$1"; shift ;;
   esac
 done

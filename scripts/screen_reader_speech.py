@@ -23,8 +23,9 @@ program in that language and has Orca speak with a voice of that language,
 as a user of it would set Orca and speech-dispatcher up; the descriptions
 are then expected in it, and spoken in it.
 
-Exit status: 0 when Orca spoke the new state once after each of the step,
-the change of direction, entering hand mode and leaving it, in the
+Exit status: 0 when Orca spoke how to use the program once, when the
+window first got the focus, and the new state once after each of the step,
+the change of direction, entering hand mode and leaving it, all in the
 program's language, and nothing per frame of a run; 1 when not; 2 when the
 session could not be set up.
 """
@@ -116,6 +117,9 @@ class DescriptionEvent:
 @dataclass
 class Log:
     items: list = field(default_factory=list)   # (time, kind, text) in order
+    # The language each spoken line went to speech-dispatcher in, by its
+    # place in items; None where the log does not tell it.
+    spoken_in: dict = field(default_factory=dict)
     received: list = field(default_factory=list)  # times of description events
     events: list = field(default_factory=list)    # DescriptionEvent, in order
     sent_to_server: int = 0
@@ -126,6 +130,7 @@ def parse(lines):
     log = Log()
     now = None
     block = None
+    last_spoken = None
     index = 0
     while index < len(lines):
         line = lines[index]
@@ -148,12 +153,16 @@ def parse(lines):
             log.received.append(now)
         elif text.startswith(SENT_TO_SERVER):
             log.sent_to_server += 1
+            spoken_in = SPOKEN_IN.search(text)
+            spoken_in = spoken_in.group(1) if spoken_in else None
+            if last_spoken is not None:
+                log.spoken_in.setdefault(last_spoken, spoken_in)
             if block:
-                spoken_in = SPOKEN_IN.search(text)
-                block.spoken_in.append(spoken_in.group(1) if spoken_in else None)
+                block.spoken_in.append(spoken_in)
         elif text.startswith("SPEECH OUTPUT: "):
             said = SPEECH_OUTPUT.match(text)
             said = said.group(1) if said else text[len("SPEECH OUTPUT: "):]
+            last_spoken = len(log.items)
             log.items.append((now, "spoken", said))
             if block:
                 block.spoken.append(said)
@@ -256,6 +265,12 @@ def judge(log, started, actions, language=ENGLISH):
         after_focus.pop(0)
     found = match_actions(after_focus, language)
 
+    usage = usage_verdict(log, started, first_action, language)
+    print(f"  {'how to use it':<25} {'ok' if usage is None else 'MISSING'}: "
+          f"{usage or 'spoken once, at the focus, in ' + language.speech}")
+    if usage is not None:
+        problems.append(f"how to use it: {usage}")
+
     print(f"Description-change events received: {len(log.received)} "
           f"(before the first key: {len(log.events) - len(after_focus)}); spoken: "
           f"{sum(1 for event in log.events if event.spoken)}; "
@@ -288,8 +303,9 @@ def judge(log, started, actions, language=ENGLISH):
     for problem in problems:
         print(f"FAILED: {problem}")
     if not problems:
-        print("PASSED: Orca spoke the step, the change of direction, entering and leaving "
-              f"hand mode, each once, in '{language.speech}', and nothing per frame")
+        print("PASSED: Orca spoke how to use the program, the step, the change of direction, "
+              f"entering and leaving hand mode, each once, in '{language.speech}', and nothing "
+              "per frame")
     return 1 if problems else 0
 
 
@@ -315,6 +331,27 @@ def match_actions(events, language):
         else:
             found.append(None)
     return found
+
+
+def usage_verdict(log, started, first_action, language):
+    """None when Orca spoke the window's description, how to use the
+    program, once, in the language's voice, before the first input (the
+    keys wait for the window's focus); else what went wrong."""
+    spoken = [(place, moment) for place, (moment, kind, text) in enumerate(log.items)
+              if kind == "spoken" and text == language.usage
+              and (started is None or offset(started, moment) >= 0)]
+    if not spoken:
+        english = any(text == ENGLISH.usage for _, kind, text in log.items if kind == "spoken")
+        return "spoken in English, not in the program's language" if english else "never spoken"
+    if len(spoken) > 1:
+        return f"spoken {len(spoken)} times"
+    place, moment = spoken[0]
+    if first_action is not None and offset(first_action, moment) > 0:
+        return "spoken only after the first input, not when the window got the focus"
+    told = log.spoken_in.get(place)
+    if (told and told.split("-")[0]) != language.speech:
+        return f"spoken in {told or 'no language'}, not in '{language.speech}'"
+    return None
 
 
 def verdict_for(event, mode, language):

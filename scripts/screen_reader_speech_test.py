@@ -2,9 +2,10 @@
 """The judgement of screen_reader_speech.py on debug logs written the way
 Orca 43 writes them, for the outcomes that matter: the text spoken, an
 object sent instead of text, speech per frame, a change Orca never heard,
-one it heard but kept quiet about, and in another language than English,
-the program's texts spoken in a voice of that language, in English's, and
-the program's English where its translation was expected.
+one it heard but kept quiet about, how to use the program spoken at the
+focus, never or twice, and in another language than English, the program's
+texts spoken in a voice of that language, in English's, and the program's
+English where its translation was expected.
 
     python3 scripts/screen_reader_speech_test.py
 """
@@ -95,14 +96,15 @@ AFTER_INPUT = [
 
 
 def session(outcome=None, skip=None, frames=0, objects=False, language=ENGLISH,
-            spoken_in="en-us"):
+            spoken_in="en-us", usage_told=1):
     """A whole run: the start, the focus, then each input and its event.
 
     outcome: {position in AFTER_INPUT: "object" | "elsewhere"}, the others
     spoken; objects: every event, the one at start too, sends an object;
     skip: a position whose event never comes; frames: events, each spoken,
     sent for that many frames of the backward run; language: the program's;
-    spoken_in: speech-dispatcher's language.
+    spoken_in: speech-dispatcher's language; usage_told: how many times
+    Orca speaks the window's description after its name.
     """
     outcome = dict.fromkeys(range(len(AFTER_INPUT)), "object") if objects else outcome or {}
     thing = picture(language)
@@ -113,6 +115,8 @@ def session(outcome=None, skip=None, frames=0, objects=False, language=ENGLISH,
            f"(0, 0, {start})", later=0.3)
     # Orca speaks the whole caption; the judgement knows its first word.
     log.speak(f"{reader.CAPTION_START} 500cc frame.")
+    for _ in range(usage_told):
+        log.speak(language.usage)
     log.speak(f"{language.picture_name}.")
     log.speak(language.describe(60, "running forward"))
     # The event at start is processed only now, once the picture has focus.
@@ -149,6 +153,7 @@ def judged(lines, actions, language=ENGLISH):
 
 REQUIRED = ["the step while holding", "the change of direction", "entering hand mode",
             "leaving hand mode"]
+USAGE = "how to use it"
 
 
 class Judgement(unittest.TestCase):
@@ -169,9 +174,11 @@ class Judgement(unittest.TestCase):
             ("German spoken in German", session(language=GERMAN, spoken_in="de"), GERMAN, 0,
              []),
             ("German spoken in an English voice", session(language=GERMAN), GERMAN, 1,
-             REQUIRED),
+             REQUIRED + [USAGE]),
             ("English where German was expected", session(spoken_in="de"), GERMAN, 1,
-             REQUIRED),
+             REQUIRED + [USAGE]),
+            ("how to use it never spoken", session(usage_told=0), ENGLISH, 1, [USAGE]),
+            ("how to use it spoken twice", session(usage_told=2), ENGLISH, 1, [USAGE]),
         ]
         for case, (lines, actions), language, status, named in cases:
             with self.subTest(case):
@@ -199,18 +206,21 @@ class Judgement(unittest.TestCase):
             self.assertRegex(printed, rf"{action} +MISSING: bad content sent to speak\(\)")
 
     def test_what_is_printed_in_the_wrong_language(self):
-        # (case, session of a program expected in German, why each action fails)
+        # (case, session of a program expected in German, why each action
+        # fails, why how to use it does)
         cases = [
             ("German spoken in an English voice", session(language=GERMAN),
-             "spoke 'Kurbelwinkel .*' in en-us, not in 'de'"),
+             "spoke 'Kurbelwinkel .*' in en-us, not in 'de'", "spoken in en-us, not in 'de'"),
             ("English where German was expected", session(spoken_in="de"),
-             "spoke 'Crank at .*', no description in the program's language"),
+             "spoke 'Crank at .*', no description in the program's language",
+             "spoken in English, not in the program's language"),
         ]
-        for case, (lines, actions), why in cases:
+        for case, (lines, actions), why, usage_why in cases:
             with self.subTest(case):
                 _, printed = judged(lines, actions, GERMAN)
                 for action in REQUIRED:
                     self.assertRegex(printed, f"FAILED: {action}: {why}")
+                self.assertIn(f"FAILED: {USAGE}: {usage_why}", printed)
 
     def test_order_and_timing(self):
         lines, actions = session()

@@ -134,4 +134,12 @@
         <translation>auf diesem Bildschirm kann nicht gezeichnet werden: die Farbtiefe beträgt %1 Bit, zav benötigt mindestens %2 Bit</translation>
     </message>
 </context>
+<context>
+    <name>UsageDescription</name>
+    <message>
+        <source>Period, asterisk or space: stop, then step forward; slash: stop, then step back; plus or comma: run forward; minus: run backward; pointer over the picture: the nearer its top-left corner, the faster; click: hand mode on or off, in which moving the pointer down steps forward and up steps back; Escape or double-click: quit.</source>
+        <extracomment>The window&apos;s description for a screen reader, spoken once when the window first gets the focus: the keys and the pointer&apos;s uses, each key by its name. A stop ends a run started by a key where it stands; while the engine holds, each press steps one frame. Hand mode: moving the pointer turns the crank. Keep the key names as the user&apos;s keyboard names them.</extracomment>
+        <translation>Punkt, Stern oder Leertaste: anhalten, dann schrittweise vorwärts; Schrägstrich: anhalten, dann schrittweise rückwärts; Plus oder Komma: vorwärts laufen; Minus: rückwärts laufen; Zeiger über dem Bild: je näher an seiner linken oberen Ecke, desto schneller; Klick: Handbetrieb ein oder aus, in dem eine Zeigerbewegung nach unten den Motor einen Schritt vorwärts dreht, nach oben einen zurück; Escape oder Doppelklick: beenden.</translation>
+    </message>
+</context>
 </TS>

@@ -134,4 +134,12 @@
         <translation>no se puede dibujar en esta pantalla: su profundidad de color es de %1 bits y zav necesita al menos %2 bits</translation>
     </message>
 </context>
+<context>
+    <name>UsageDescription</name>
+    <message>
+        <source>Period, asterisk or space: stop, then step forward; slash: stop, then step back; plus or comma: run forward; minus: run backward; pointer over the picture: the nearer its top-left corner, the faster; click: hand mode on or off, in which moving the pointer down steps forward and up steps back; Escape or double-click: quit.</source>
+        <extracomment>The window&apos;s description for a screen reader, spoken once when the window first gets the focus: the keys and the pointer&apos;s uses, each key by its name. A stop ends a run started by a key where it stands; while the engine holds, each press steps one frame. Hand mode: moving the pointer turns the crank. Keep the key names as the user&apos;s keyboard names them.</extracomment>
+        <translation>Punto, asterisco o espacio: parar y luego avanzar un paso; barra: parar y luego retroceder un paso; más o coma: marcha adelante; menos: marcha atrás; puntero sobre la imagen: cuanto más cerca de su esquina superior izquierda, más rápido; clic: activa o desactiva el modo manual, en el que mover el puntero hacia abajo avanza un paso y hacia arriba retrocede uno; Escape o doble clic: salir.</translation>
+    </message>
+</context>
 </TS>

@@ -134,4 +134,12 @@
         <translation>impossible de dessiner sur cet écran : sa profondeur de couleur est de %1 bits, zav en demande au moins %2</translation>
     </message>
 </context>
+<context>
+    <name>UsageDescription</name>
+    <message>
+        <source>Period, asterisk or space: stop, then step forward; slash: stop, then step back; plus or comma: run forward; minus: run backward; pointer over the picture: the nearer its top-left corner, the faster; click: hand mode on or off, in which moving the pointer down steps forward and up steps back; Escape or double-click: quit.</source>
+        <extracomment>The window&apos;s description for a screen reader, spoken once when the window first gets the focus: the keys and the pointer&apos;s uses, each key by its name. A stop ends a run started by a key where it stands; while the engine holds, each press steps one frame. Hand mode: moving the pointer turns the crank. Keep the key names as the user&apos;s keyboard names them.</extracomment>
+        <translation>Point, astérisque ou espace&#xa0;: arrêt, puis un pas en avant&#x202f;; barre oblique&#xa0;: arrêt, puis un pas en arrière&#x202f;; plus ou virgule&#xa0;: marche avant&#x202f;; moins&#xa0;: marche arrière&#x202f;; pointeur sur l’image&#xa0;: plus il est proche de son coin supérieur gauche, plus c’est rapide&#x202f;; clic&#xa0;: mode manuel activé ou désactivé, où déplacer le pointeur vers le bas avance d’un pas et vers le haut recule d’un pas&#x202f;; Échap ou double-clic&#xa0;: quitter.</translation>
+    </message>
+</context>
 </TS>

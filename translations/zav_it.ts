@@ -134,4 +134,12 @@
         <translation>impossibile disegnare su questo schermo: la profondità di colore è di %1 bit, zav ne richiede almeno %2</translation>
     </message>
 </context>
+<context>
+    <name>UsageDescription</name>
+    <message>
+        <source>Period, asterisk or space: stop, then step forward; slash: stop, then step back; plus or comma: run forward; minus: run backward; pointer over the picture: the nearer its top-left corner, the faster; click: hand mode on or off, in which moving the pointer down steps forward and up steps back; Escape or double-click: quit.</source>
+        <extracomment>The window&apos;s description for a screen reader, spoken once when the window first gets the focus: the keys and the pointer&apos;s uses, each key by its name. A stop ends a run started by a key where it stands; while the engine holds, each press steps one frame. Hand mode: moving the pointer turns the crank. Keep the key names as the user&apos;s keyboard names them.</extracomment>
+        <translation>Punto, asterisco o spazio: fermare, poi avanzare di un passo; barra: fermare, poi arretrare di un passo; più o virgola: marcia avanti; meno: marcia indietro; puntatore sull’immagine: più è vicino al suo angolo in alto a sinistra, più è veloce; clic: attiva o disattiva la modalità manuale, in cui spostare il puntatore verso il basso avanza di un passo e verso l’alto arretra di uno; Esc o doppio clic: uscire.</translation>
+    </message>
+</context>
 </TS>

@@ -130,4 +130,12 @@
         <translation>この画面には描画できません：%1 ビットカラーですが、zav には %2 ビットカラー以上が必要です</translation>
     </message>
 </context>
+<context>
+    <name>UsageDescription</name>
+    <message>
+        <source>Period, asterisk or space: stop, then step forward; slash: stop, then step back; plus or comma: run forward; minus: run backward; pointer over the picture: the nearer its top-left corner, the faster; click: hand mode on or off, in which moving the pointer down steps forward and up steps back; Escape or double-click: quit.</source>
+        <extracomment>The window&apos;s description for a screen reader, spoken once when the window first gets the focus: the keys and the pointer&apos;s uses, each key by its name. A stop ends a run started by a key where it stands; while the engine holds, each press steps one frame. Hand mode: moving the pointer turns the crank. Keep the key names as the user&apos;s keyboard names them.</extracomment>
+        <translation>ピリオド、アスタリスク、スペース：停止してから1コマ進む。スラッシュ：停止してから1コマ戻る。プラスまたはカンマ：正転。マイナス：逆転。画像上のポインター：左上隅に近いほど速い。クリック：手動モードのオン・オフ。手動モードでは、ポインターを下へ動かすと1コマ進み、上へ動かすと1コマ戻る。Escapeまたはダブルクリック：終了。</translation>
+    </message>
+</context>
 </TS>

@@ -138,4 +138,12 @@
         <translation>nie można rysować na tym ekranie: ma on kolory %1-bitowe, a zav potrzebuje co najmniej %2-bitowych</translation>
     </message>
 </context>
+<context>
+    <name>UsageDescription</name>
+    <message>
+        <source>Period, asterisk or space: stop, then step forward; slash: stop, then step back; plus or comma: run forward; minus: run backward; pointer over the picture: the nearer its top-left corner, the faster; click: hand mode on or off, in which moving the pointer down steps forward and up steps back; Escape or double-click: quit.</source>
+        <extracomment>The window&apos;s description for a screen reader, spoken once when the window first gets the focus: the keys and the pointer&apos;s uses, each key by its name. A stop ends a run started by a key where it stands; while the engine holds, each press steps one frame. Hand mode: moving the pointer turns the crank. Keep the key names as the user&apos;s keyboard names them.</extracomment>
+        <translation>Kropka, gwiazdka lub spacja: zatrzymanie, potem krok do przodu; ukośnik: zatrzymanie, potem krok do tyłu; plus lub przecinek: ruch do przodu; minus: ruch do tyłu; wskaźnik nad obrazem: im bliżej jego lewego górnego rogu, tym szybciej; kliknięcie: włącza lub wyłącza tryb ręczny, w którym ruch wskaźnika w dół obraca silnik o krok do przodu, a w górę o krok do tyłu; Escape lub dwukrotne kliknięcie: zakończenie.</translation>
+    </message>
+</context>
 </TS>

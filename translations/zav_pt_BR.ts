@@ -134,4 +134,12 @@
         <translation>não é possível desenhar nesta tela: a profundidade de cor é de %1 bits e o zav precisa de pelo menos %2 bits</translation>
     </message>
 </context>
+<context>
+    <name>UsageDescription</name>
+    <message>
+        <source>Period, asterisk or space: stop, then step forward; slash: stop, then step back; plus or comma: run forward; minus: run backward; pointer over the picture: the nearer its top-left corner, the faster; click: hand mode on or off, in which moving the pointer down steps forward and up steps back; Escape or double-click: quit.</source>
+        <extracomment>The window&apos;s description for a screen reader, spoken once when the window first gets the focus: the keys and the pointer&apos;s uses, each key by its name. A stop ends a run started by a key where it stands; while the engine holds, each press steps one frame. Hand mode: moving the pointer turns the crank. Keep the key names as the user&apos;s keyboard names them.</extracomment>
+        <translation>Ponto, asterisco ou espaço: parar e depois avançar um passo; barra: parar e depois recuar um passo; mais ou vírgula: girar para frente; menos: girar para trás; ponteiro sobre a imagem: quanto mais perto do seu canto superior esquerdo, mais rápido; clique: liga ou desliga o modo manual, no qual mover o ponteiro para baixo avança um passo e para cima recua um; Esc ou clique duplo: sair.</translation>
+    </message>
+</context>
 </TS>

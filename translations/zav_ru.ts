@@ -138,4 +138,12 @@
         <translation>невозможно рисовать на этом экране: у него %1-битный цвет, а для zav нужен как минимум %2-битный цвет</translation>
     </message>
 </context>
+<context>
+    <name>UsageDescription</name>
+    <message>
+        <source>Period, asterisk or space: stop, then step forward; slash: stop, then step back; plus or comma: run forward; minus: run backward; pointer over the picture: the nearer its top-left corner, the faster; click: hand mode on or off, in which moving the pointer down steps forward and up steps back; Escape or double-click: quit.</source>
+        <extracomment>The window&apos;s description for a screen reader, spoken once when the window first gets the focus: the keys and the pointer&apos;s uses, each key by its name. A stop ends a run started by a key where it stands; while the engine holds, each press steps one frame. Hand mode: moving the pointer turns the crank. Keep the key names as the user&apos;s keyboard names them.</extracomment>
+        <translation>Точка, звёздочка или пробел: остановить, затем шаг вперёд; косая черта: остановить, затем шаг назад; плюс или запятая: вращение вперёд; минус: вращение назад; указатель над изображением: чем ближе к его левому верхнему углу, тем быстрее; щелчок: включает или выключает ручной режим, в котором движение указателя вниз поворачивает двигатель на шаг вперёд, а вверх — на шаг назад; Escape или двойной щелчок: выход.</translation>
+    </message>
+</context>
 </TS>

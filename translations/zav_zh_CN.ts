@@ -130,4 +130,12 @@
         <translation>无法在此屏幕上绘图：其色深只有 %1 位，而 zav 至少需要 %2 位</translation>
     </message>
 </context>
+<context>
+    <name>UsageDescription</name>
+    <message>
+        <source>Period, asterisk or space: stop, then step forward; slash: stop, then step back; plus or comma: run forward; minus: run backward; pointer over the picture: the nearer its top-left corner, the faster; click: hand mode on or off, in which moving the pointer down steps forward and up steps back; Escape or double-click: quit.</source>
+        <extracomment>The window&apos;s description for a screen reader, spoken once when the window first gets the focus: the keys and the pointer&apos;s uses, each key by its name. A stop ends a run started by a key where it stands; while the engine holds, each press steps one frame. Hand mode: moving the pointer turns the crank. Keep the key names as the user&apos;s keyboard names them.</extracomment>
+        <translation>句点、星号或空格：停止后前进一步；斜杠：停止后后退一步；加号或逗号：正转；减号：反转；指针在图像上：越近左上角越快；单击：开关手动模式，其中指针下移前进一步，上移后退一步；Escape 或双击：退出。</translation>
+    </message>
+</context>
 </TS>

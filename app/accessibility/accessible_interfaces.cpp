@@ -6,9 +6,25 @@
 
 #include "app/accessibility/motion_window.h"
 #include "app/accessibility/picture_area_accessible.h"
+#include "app/accessibility/usage_description.h"
 
 namespace zav::app {
 namespace {
+
+// The window as a frame: a plain widget reads as a nameless filler, a window
+// takes its caption for a name. Its description tells how to use it, in
+// words, where the caption has signs.
+class WindowAccessible : public QAccessibleWidget {
+ public:
+  explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Description) {
+      return UsageDescription();
+    }
+    return QAccessibleWidget::text(kind);
+  }
+};
 
 // Qt asks the factory for every object it reads; anything but the window and
 // its own picture area gets Qt's usual interface.
@@ -18,9 +34,7 @@ QAccessibleInterface* ZavInterface(const QString& /*className*/, QObject* object
     return nullptr;
   }
   if (dynamic_cast<MotionWindow*>(widget) != nullptr) {
-    // A plain widget reads as a nameless filler; as a window it is a frame
-    // and takes its caption for a name.
-    return new QAccessibleWidget(widget, QAccessible::Window);
+    return new WindowAccessible(widget);
   }
   auto* window = dynamic_cast<MotionWindow*>(widget->parentWidget());
   if (window != nullptr && widget == &window->Picture1()) {

@@ -5,6 +5,14 @@
 namespace zav::app {
 
 void FocusRetelling::TellQt(QWidget& area) {
+  // Qt's bridge tells a window's activation from the window system's own
+  // event, or from this change of its active state.
+  if (area.window()->isActiveWindow()) {
+    QAccessible::State active;
+    active.active = true;
+    QAccessibleStateChangeEvent activation(area.window(), active);
+    QAccessible::updateAccessibility(&activation);
+  }
   QAccessibleEvent focus(&area, QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);
 }

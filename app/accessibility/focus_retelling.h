@@ -15,10 +15,14 @@ namespace zav::app {
 // picture has the focus, and speaks nothing of it. So when the bridge
 // becomes active while the area already has the focus, that focus is told
 // again after the next pass (the bridge sets itself up only after telling
-// its observers that it is active).
+// its observers that it is active). The window's activation, which came
+// before the focus, went by unheard as well: it is told first, so that the
+// screen reader presents the window, its name and its description (how to
+// use the program), and then the picture, as when nothing was missed.
 class FocusRetelling : public QAccessible::ActivationObserver {
  public:
-  // How the focus is told: to Qt's bridge, as a focus event of the area.
+  // How the focus is told: to Qt's bridge, as the activation of the area's
+  // window, where it is the active one, then a focus event of the area.
   using Teller = std::function<void(QWidget& area)>;
   static void TellQt(QWidget& area);
 

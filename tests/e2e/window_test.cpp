@@ -32,9 +32,14 @@ QPoint CentredClient(QSize client = {layout::ClientWidth, layout::ClientHeight})
   return {(screen.width() - client.width()) / 2, (screen.height() - client.height()) / 2};
 }
 
+// The caption as the window system must show it, written out here rather
+// than taken from the program, with its runs of spaces.
+constexpr const char* ShownCaption =
+    "Tarvesk-ZAV 500cc Bore80 Stroke100(50+50) MaximumDimension557mm ConnRod65mm FullBalanced"
+    "               Use: ./,+* mouse             ESC to Quit";
+
 void ExpectTheLayout(const ZavWindowProbe& probe) {
-  EXPECT_EQ(probe.Caption(), layout::Caption);
-  EXPECT_EQ(probe.Caption().size(), 143U);
+  EXPECT_EQ(probe.Caption(), ShownCaption);
   const QRect client = probe.ClientGeometry();
   EXPECT_EQ(client.size(), QSize(1004, 373));
   const QImage shown = probe.GrabClient();

@@ -111,12 +111,14 @@ TEST(Pause, SlowAnswersDoNotShortenThePause) {
   EXPECT_GE(driver.answers, 1);
 }
 
-// Only a lower bound: each pass ends on its own deadline, so no pass can be
-// shorter, whatever the machine does meanwhile.
-TEST(SpinCountingPasses, LastsAtLeastTheCountedTime) {
-  const auto start = std::chrono::steady_clock::now();
-  SpinCountingPasses(20000);
-  EXPECT_GE(std::chrono::steady_clock::now() - start, 20000 * CountingPassDuration);
+// The passes follow from the time gone by, not from the turns of the loop:
+// an answer that runs past the pause's end is the pause's last act, so a
+// slow screen reader adds only its own lateness, not a further wait.
+TEST(Pause, AnAnswerThatOutlastsThePauseEndsIt) {
+  CountingDriver driver;
+  driver.answerTime = 100 * RequestInterval;
+  SpinCountingPasses(25 * RequestInterval / CountingPassDuration, &driver);
+  EXPECT_EQ(driver.answers, 1);
 }
 
 }  // namespace

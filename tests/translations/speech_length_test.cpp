@@ -1,6 +1,7 @@
-// How long a screen reader takes to speak the picture's description in
-// each language, beside the English: at most twice as long, so that a
-// translation does not hold the listener up. Spoken by espeak-ng, the
+// How long a screen reader takes to speak the picture's description, and
+// the window's, how to use the program, in each language, beside the
+// English: at most twice as long, so that a translation does not hold the
+// listener up. Spoken by espeak-ng, the
 // synthesizer Orca speaks through here, into a file: its length in samples
 // is the same at every run, whatever the machine's load.
 
@@ -13,11 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/accessibility/picture_description.h"
+#include "app/accessibility/usage_description.h"
 #include "engine/command.h"
 #include "tests/support/listed_languages.h"
 #include "translations/translators.h"
@@ -85,14 +88,24 @@ const engine::MotionState Motions[] = {
     {.FramePos = 6, .Command = engine::CmdHold, .HandMode = 1},
 };
 
+// Each text a screen reader speaks, in the language in effect.
+std::vector<std::function<QString()>> Descriptions() {
+  std::vector<std::function<QString()>> texts;
+  for (const engine::MotionState& state : Motions) {
+    texts.emplace_back([state] { return app::PictureDescription(state); });
+  }
+  texts.emplace_back(app::UsageDescription);
+  return texts;
+}
+
 class SpeechLength : public testing::TestWithParam<std::string> {};
 
 TEST_P(SpeechLength, OfEachDescriptionIsAtMostTwiceTheEnglish) {
-  for (const engine::MotionState& state : Motions) {
-    const QString english = app::PictureDescription(state);
+  for (const auto& describe : Descriptions()) {
+    const QString english = describe();
     Translators translators{QLocale(QString::fromStdString(GetParam()))};
     translators.Install();
-    const QString translated = app::PictureDescription(state);
+    const QString translated = describe();
     ASSERT_NE(translated, english) << "no translation";
     const double ratio =
         SpokenSeconds(translated, Voice(GetParam())) / SpokenSeconds(english, "en");

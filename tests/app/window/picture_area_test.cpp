@@ -95,14 +95,6 @@ TEST_P(PictureAreaKeys, ReportsTheTypedCharacterCodes) {
 INSTANTIATE_TEST_SUITE_P(Keys, PictureAreaKeys, testing::ValuesIn(KeyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PictureAreaTest, IsTheFocusableSunkenAreaOfTheLayout) {
-  EXPECT_EQ(area.objectName(), "Picture1");
-  EXPECT_EQ(area.geometry(), QRect(0, 0, 1004, 768));
-  EXPECT_EQ(area.contentsRect(), QRect(2, 2, 1000, 764));
-  EXPECT_EQ(area.focusPolicy(), Qt::StrongFocus);
-  EXPECT_TRUE(area.hasMouseTracking());
-}
-
 TEST_F(PictureAreaTest, MovesOverTheEdgeAreNotReported) {
   for (const QPointF at : {QPointF(0, 100), QPointF(1.9, 100), QPointF(500, 1), QPointF(1002, 50),
                            QPointF(500, 766)}) {
@@ -236,6 +228,30 @@ TEST(PictureAreaInItsWindow, AClickIsAPressAndReleaseOnItsVisiblePart) {
     input.log += "| ";
   }
   EXPECT_EQ(input.log, "click | | | | click | ");
+}
+
+// Through the window system, as the operator's pointer comes: a move with
+// no button held is reported, and a click takes the keys from a widget
+// that had them.
+TEST(PictureAreaInItsWindow, TakesTheKeysOnAClickAndReportsMovesWithNoButtonHeld) {
+  QWidget window;
+  window.setFixedSize(1004, 373);
+  auto* other = new QWidget(&window);
+  other->setFocusPolicy(Qt::StrongFocus);
+  RecordingInput input;
+  auto* area = new PictureArea(&window, input);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  other->setFocus();
+  ASSERT_FALSE(area->hasFocus());
+  input.log.clear();                 // where the pointer stood as the window showed
+  QTest::mouseMove(area, {50, 60});  // comes in
+  QTest::mouseMove(area, {70, 80});
+  QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, {70, 80});
+  EXPECT_TRUE(area->hasFocus());
+  QTest::keyClick(window.windowHandle(), Qt::Key_Period);
+  EXPECT_EQ(input.log, "move50,60 move70,80 click key46 ");
 }
 
 // The regions the area paints, in order.
