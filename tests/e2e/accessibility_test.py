@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The window as a screen reader reads it through the desktop's accessibility
-bus (AT-SPI): names, roles, the picture's place on screen, its description
+bus (AT-SPI): names, roles, the window's description (how to use the
+program), the picture's place on screen, its description
 before and after the operator's input, and the events that tell a screen
 reader to read it anew with the new text, in one of the languages of
 scripts/program_languages.py. How soon the program answers is measured by
@@ -207,6 +208,11 @@ def read(session, zav, language, english_name):
     if english_name is not None:
         check(window.name == english_name,
               f"window name {window.name!r}, in English {english_name!r}")
+    # How to use the program, in words and in the language, where the
+    # caption has signs.
+    check(window.description == language.usage,
+          f"window description {window.description!r}, not how to use the program in the "
+          "language")
     check(window.childCount == 1, f"{window.childCount} children in the window")
     picture = window.getChildAtIndex(0)
     check(picture.getRoleName() == "animation", f"picture role {picture.getRoleName()!r}")
