@@ -2,32 +2,24 @@
 // and the only one it fetches.
 
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
 import {WebSession} from './support/web_session.mjs';
 
-let session;
-before(async () => {
-  session = await WebSession.start();
-});
-after(async () => {
-  await session?.stop();
-});
-
 for (const [scale, shown, unused] of [[1, '1x', '2x'], [2, '2x', '1x']]) {
   test(`at device scale ${scale} the ${shown} set shows pixel for pixel`, async () => {
-    const firstRequest = session.server.sent.length;
-    const probe = await session.open({scale});
+    const session = await WebSession.start({scale});
     try {
+      const probe = await session.open();
       // start() waits for a frame of the set drawn at this scale.
       await probe.start();
-      const fetched = session.server.sent.slice(firstRequest).map((sent) => sent.path);
+      const fetched = session.server.sent.map((sent) => sent.path);
       assert.ok(fetched.some((path) => path.startsWith(`pictures/${shown}/`)),
                 `no picture of the ${shown} set fetched: ${fetched}`);
       assert.deepEqual(fetched.filter((path) => path.startsWith(`pictures/${unused}/`)), [],
                        `the ${unused} set fetched`);
     } finally {
-      await probe.close();
+      await session.stop();
     }
   });
 }

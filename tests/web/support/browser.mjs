@@ -20,12 +20,15 @@ const Flags = [
   '--disable-sync',
 ];
 
-// A viewport the 1004 x 373 area fits in beside the caption.
-export const Viewport = {width: 1280, height: 720};
+// A window the 1004 x 373 area fits in beside the caption.
+const WindowSize = '1280,720';
 
 // Starts Chromium with the user's languages `language` (a code such as
-// "de"; English when none). Its close() removes the profile too.
-export async function launchChromium({language = 'en'} = {}) {
+// "de"; English when none), on a screen of `scale` device pixels a CSS
+// pixel. The scale is the browser's own, not an emulated one: a screenshot
+// of part of the page under emulation sets the page's devicePixelRatio to
+// 1 (Chromium 156). Its close() removes the profile too.
+export async function launchChromium({language = 'en', scale = 1} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zav-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: ChromiumPath,
@@ -34,7 +37,8 @@ export async function launchChromium({language = 'en'} = {}) {
     // Headless Chromium gives the page navigator.languages from
     // --accept-lang; --lang is its own interface's language.
     args: [...Flags, `--user-data-dir=${profile}`, `--lang=${language}`,
-           `--accept-lang=${language}`],
+           `--accept-lang=${language}`, `--window-size=${WindowSize}`,
+           `--force-device-scale-factor=${scale}`],
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {

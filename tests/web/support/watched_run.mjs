@@ -16,13 +16,18 @@ export function ahead(frame, steps) {
   return (((frame + steps) % FrameCount) + FrameCount) % FrameCount;
 }
 
+// A look is a screenshot, encoded and sent by the browser: on a busy
+// machine it can take most of a second, and a run of six frames as many
+// looks.
+const WatchBound = 10000;
+
 // How many frames a run at the start speed can move on in `span` ms, at most.
 export function mostFramesIn(span) {
   return 1 + Math.floor(span / ShortestFrame);
 }
 
 // The frames that come after `from`, which the last look before `since`
-// found, until `count` have come or five seconds pass: [{frame, within}],
+// found, until `count` have come or ten seconds pass: [{frame, within}],
 // `within` the time from the start of the last look that still found the
 // frame before to the end of the look that found it.
 export async function watchFrom(probe, from, since, count) {
@@ -36,7 +41,7 @@ export async function watchFrom(probe, from, since, count) {
     }
     lastLook = look;
     return seen.length > count;
-  }, 5000);
+  }, WatchBound);
   return seen;
 }
 

@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {launchChromium, Viewport} from './browser.mjs';
+import {launchChromium} from './browser.mjs';
 import {PageProbe} from './page_probe.mjs';
 import {screenshot} from './screenshot.mjs';
 import {FrameCount} from './watched_run.mjs';
@@ -31,15 +31,19 @@ export function pictureFile(folder, density, frame) {
 export const PictureSize = {width: 1000, height: 370};
 
 export class WebSession {
-  static async start({folder = PageFolder, language = 'en'} = {}) {
+  // On a screen of `scale` (1 or 2) device pixels a CSS pixel.
+  static async start({folder = PageFolder, language = 'en', scale = 1} = {}) {
+    if (scale !== 1 && scale !== 2) {
+      throw new RangeError(`no picture set is drawn at ${scale} device pixels a CSS pixel`);
+    }
     if (!fs.existsSync(path.join(folder, 'index.html'))) {
       throw new Error(`no page in ${folder}: build it with the web preset first`);
     }
     const session = new WebSession();
     session.folder = folder;
     session.server = await new StaticServer(folder).start();
-    session.browser = await launchChromium({language});
-    session.frames = new Map();  // device scale factor -> the frames' screenshots
+    session.scale = scale;
+    session.browser = await launchChromium({language, scale});
     return session;
   }
 
@@ -48,36 +52,33 @@ export class WebSession {
     await this.server?.stop();
   }
 
-  // A new tab on the page at `scale` (1 or 2) device pixels per CSS pixel,
-  // with a touch screen when `touch`; not yet started. Without `frames` it
-  // cannot tell frames apart, and needs no time to draw them.
-  async open({scale = 1, touch = false, frames = true} = {}) {
-    const drawn = frames ? await this.framesAt(scale) : [];
+  // A new tab on the page, with a touch screen when `touch`; not yet
+  // started. Without `frames` it cannot tell frames apart, and needs no
+  // time to draw them.
+  async open({touch = false, frames = true} = {}) {
+    const drawn = frames ? await this.frames() : [];
     const page = await this.browser.newPage();
-    await page.setViewport({...Viewport, deviceScaleFactor: scale, hasTouch: touch});
+    if (touch) {
+      const client = await page.createCDPSession();
+      await client.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 1});
+    }
     return new PageProbe(page, `${this.server.origin}/`, drawn);
   }
 
-  // The eighteen frames of the set for `scale` (1x or 2x), each as a screenshot of a
-  // canvas that shows the decoded picture pixel for pixel at that scale, in
-  // a blank tab of the same browser: the same decoder and the same
-  // compositor as the page's, so that a frame the page shows pixel for
+  // The eighteen frames of the set for the screen's scale (1x or 2x), each
+  // as a screenshot of a canvas that shows the decoded picture pixel for
+  // pixel, in a blank tab of the same browser: the same decoder and the
+  // same compositor as the page's, so that a frame the page shows pixel for
   // pixel gives the very same screenshot.
-  async framesAt(scale) {
-    if (!this.frames.has(scale)) {
-      this.frames.set(scale, await this.#drawFrames(scale));
-    }
-    return this.frames.get(scale);
+  async frames() {
+    this.drawn ??= this.#drawFrames(this.scale);
+    return this.drawn;
   }
 
   async #drawFrames(scale) {
-    if (scale !== 1 && scale !== 2) {
-      throw new RangeError(`no picture set is drawn at ${scale} device pixels a CSS pixel`);
-    }
     const density = scale;
     const page = await this.browser.newPage();
     try {
-      await page.setViewport({...Viewport, deviceScaleFactor: scale});
       await page.setContent(
           '<body style="margin:0"><canvas style="display:block;width:' +
           `${PictureSize.width}px;height:${PictureSize.height}px"></canvas></body>`);
@@ -94,6 +95,10 @@ export class WebSession {
           canvas.getContext('2d').drawImage(picture, 0, 0);
         }, jpeg);
         shots.push(await screenshot(client, {x: 0, y: 0, ...PictureSize}));
+      }
+      const width = Buffer.from(shots[0], 'base64').readUInt32BE(16);  // PNG's IHDR
+      if (width !== PictureSize.width * scale) {
+        throw new Error(`a screenshot of the picture is ${width} pixels wide at scale ${scale}`);
       }
       if (new Set(shots).size !== FrameCount) {
         throw new Error(`the ${density}x pictures do not give ${FrameCount} different frames`);
