@@ -3,9 +3,9 @@
 //     canvas, against bare.html, which only fetches, decodes and draws it
 //     (the browser's floor), in interleaved starts;
 //   - the bytes the page fetches at device scale 1 and 2;
-//   - the pause at the start count, from the frames on screen, and the
-//     loop's passes a second with no pause (the pointer at the picture's
-//     top-left), from the page's count of passes.
+//   - the pause at the start count, and the loop's passes a second with no
+//     pause (the pointer at the picture's top-left), both counted by V8's
+//     coverage of the page's script.
 //
 //   node bench/web/page_bench.mjs [--rounds N] [PAGE_FOLDER]
 //
@@ -18,7 +18,6 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {parseArgs} from 'node:util';
 
-import {ahead} from '../../tests/web/support/watched_run.mjs';
 import {PageFolder, pictureFile, WebSession} from '../../tests/web/support/web_session.mjs';
 
 const Here = path.dirname(fileURLToPath(import.meta.url));
@@ -84,7 +83,6 @@ function watchForFirstPicture(expected, row) {
 async function startTime(file, expected) {
   const page = await session.browser.newPage();
   try {
-    await page.setViewport({width: 1280, height: 720, deviceScaleFactor: 1});
     await page.evaluateOnNewDocument(watchForFirstPicture, expected, WatchedRow);
     await page.goto(`${session.server.origin}/${file}`);
     const shown = await page.waitForFunction(() => globalThis.zavBenchFirstPicture,
@@ -123,13 +121,12 @@ async function firstPicture() {
 // have come and the network has been quiet for half a second.
 async function transferSize() {
   for (const scale of [1, 2]) {
-    const first = session.server.sent.length;
-    const page = await session.browser.newPage();
+    const scaled = await WebSession.start({folder: served, scale});
     try {
-      await page.setViewport({width: 1280, height: 720, deviceScaleFactor: scale});
-      await page.goto(`${session.server.origin}/`);
+      const page = await scaled.browser.newPage();
+      await page.goto(`${scaled.server.origin}/`);
       await page.waitForNetworkIdle({idleTime: 500, timeout: 30000});
-      const sent = session.server.sent.slice(first);
+      const sent = scaled.server.sent;
       const bytes = sent.reduce((sum, file) => sum + file.bytes, 0);
       const pictures = sent.filter((file) => file.path.startsWith('pictures/'));
       console.log(`transfer at scale ${scale}: ${bytes} bytes (${(bytes / 2 ** 20).toFixed(2)} MiB)` +
@@ -137,69 +134,43 @@ async function transferSize() {
                   ` ${[...new Set(pictures.map((file) => file.path.split('/')[1]))].join(', ')}` +
                   (scale === 1 ? ' (goal: at most 1.5 MB)' : ''));
     } finally {
-      await page.close();
+      await scaled.stop();
     }
   }
 }
 
-// The page's own count of passes (globalThis.zavPasses), read at a pass
-// boundary: each read runs in the pump pass at the end of a pause.
-async function passesAt(page) {
-  return page.evaluate(() => ({passes: globalThis.zavPasses, time: performance.now()}));
-}
-
-async function passRate(page, span) {
-  const from = await passesAt(page);
+// Passes the loop makes in `span` ms: the calls of the page's script that
+// shows a frame, which each pass makes once, counted by V8's precise
+// coverage (each take returns the calls since the last and starts the
+// count again). The counting slows the script a little, so that the
+// figure is a floor.
+async function passRate(client, span) {
+  const shows = (result) => result.result.flatMap((script) => script.functions)
+      .filter((fn) => fn.functionName.includes('show_picture'))
+      .reduce((sum, fn) => sum + fn.ranges[0].count, 0);
+  await client.send('Profiler.takePreciseCoverage');
+  const from = performance.now();
   await new Promise((resolve) => setTimeout(resolve, span));
-  const to = await passesAt(page);
-  return {passes: to.passes - from.passes, time: to.time - from.time};
-}
-
-// The pause at the start count, from the frames on screen: looks follow
-// one another, each well within nine frames of the one before, so that the
-// frames between two looks are their difference round the cycle. A
-// screenshot waits for the browser's paint, which comes when the loop
-// yields at the end of a pause, so that each look ends a steady time after
-// a frame came.
-async function pauseFromScreen(probe, span) {
-  const looks = [];
-  const end = performance.now() + span;
-  while (performance.now() < end) {
-    const frame = await probe.frameShown();
-    looks.push({frame, time: performance.now()});
-  }
-  let frames = 0;
-  let longest = 0;
-  for (let i = 1; i < looks.length; ++i) {
-    if (looks[i].frame < 0 || looks[i - 1].frame < 0) {
-      throw new Error('a look found no frame');
-    }
-    frames += ahead(looks[i].frame, -looks[i - 1].frame);
-    longest = Math.max(longest, looks[i].time - looks[i - 1].time);
-  }
-  return {frames, time: looks.at(-1).time - looks[0].time, longest};
+  const taken = await client.send('Profiler.takePreciseCoverage');
+  return {passes: shows(taken), time: performance.now() - from};
 }
 
 async function speed() {
   const probe = await session.open();
   try {
     await probe.start();
-    // The start count first: no pointer has moved yet.
-    const start = await pauseFromScreen(probe, 8000);
-    console.log(`pause at the start count: ${(start.time / start.frames).toFixed(1)} ms a pass` +
-                ` (${start.frames} frames on screen in ${start.time.toFixed(0)} ms, looks at` +
-                ` most ${start.longest.toFixed(0)} ms apart; goal 100 ms +-5 %)`);
-    if (start.longest > 800) {
-      console.log('  (looks too far apart to count the frames between them surely)');
-    }
-    if (typeof (await passesAt(probe.page)).passes !== 'number') {
-      console.log('passes a second: not measured, the page keeps no count of passes' +
-                  ' (globalThis.zavPasses)');
-      return;
-    }
+    const client = await probe.page.createCDPSession();
+    await client.send('Profiler.enable');
+    await client.send('Profiler.startPreciseCoverage', {callCount: true, detailed: false});
+    // The start count first: no pointer has moved yet. The span's ends fall
+    // anywhere in a pass, so the count may be a pass short at either end.
+    const start = await passRate(client, 10000);
+    console.log(`pause at the start count: ${(start.time / start.passes).toFixed(1)} ms a pass` +
+                ` (${start.passes} passes in ${start.time.toFixed(0)} ms, +-2 passes;` +
+                ` goal 100 ms +-5 %)`);
     await probe.moveTo(2, 2);
-    await passRate(probe.page, 500);  // the move is read within a pass; then the new speed
-    const fast = await passRate(probe.page, 4000);
+    await passRate(client, 500);  // the move is read within a pass; then the new speed
+    const fast = await passRate(client, 4000);
     console.log(`no pause (pointer at the picture's top-left): ` +
                 `${((fast.passes * 1000) / fast.time).toFixed(0)} passes a second` +
                 ` (${fast.passes} in ${fast.time.toFixed(0)} ms; goal at least 1,000)`);
