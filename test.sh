@@ -7,7 +7,9 @@
 # the Wayland tests start their own headless sway. Beside the tests,
 # clang-tidy over the program's sources and the builds a packager makes
 # (scripts/check-builds.sh) and a short run of the picture decoder's fuzzer
-# on the pictures the optimised build drew.
+# on the pictures the optimised build drew. The web page is built from the
+# optimised build's pictures once its tests are done, and tested in headless
+# Chromium from the optimised build's tree (label web).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -143,11 +145,13 @@ timed "the optimised build" build release
 mkdir -p build-asan
 rm -f "$sanitized_mark"
 beside build/beside-checks.log sanitized_build_then_checks
-timed "the optimised build's tests" run_tests release
+timed "the optimised build's tests" run_tests release --label-exclude web
+timed "the web page" build web
+timed "the web page's tests" run_tests release --label web
 timed "the rest of the sanitized build" wait_for_sanitized_build
 # The soak is about the optimised program over time, and the accessibility
 # checks in other languages repeat the English ones' with translated texts,
 # whose code the sanitized unit tests run: once is enough for both.
-timed "the sanitized build's tests" run_tests asan --label-exclude "soak|languages"
+timed "the sanitized build's tests" run_tests asan --label-exclude "soak|languages|web"
 timed "the rest of the checks" join "the packager's builds, clang-tidy and the fuzzer"
 echo "-- all of it took $SECONDS s"

@@ -11,4 +11,9 @@ PointerPosition PointerPositionFromClientPixel(int column, int row) {
           down * InnerHeightUnits / static_cast<float>(InnerHeight)};
 }
 
+bool InInnerArea(int column, int row) {
+  return column >= InnerLeft && column < InnerLeft + InnerWidth && row >= InnerTop &&
+         row < InnerTop + InnerHeight;
+}
+
 }  // namespace zav::layout

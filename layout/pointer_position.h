@@ -11,4 +11,8 @@ struct PointerPosition {
 // Pixels left of or above the inner area give negative coordinates.
 PointerPosition PointerPositionFromClientPixel(int column, int row);
 
+// Whether the client pixel lies in the inner area: the only place pointer
+// moves are reported from, unless a button pressed there is held.
+bool InInnerArea(int column, int row);
+
 }  // namespace zav::layout

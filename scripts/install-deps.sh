@@ -11,7 +11,10 @@
 # (at-spi2-core) and pyatspi; the screen-reader test runs Orca, which speaks
 # through speech-dispatcher and espeak-ng. The fuzzer's runtime comes with
 # the version of the clang that is installed, so it is asked for once clang
-# is there.
+# is there. The web page builds with emscripten and is tested in headless
+# Chromium, driven from Node.js by the npm packages that package-lock.json
+# pins, which `npm ci` installs into node_modules when it is missing or
+# older than the lock file.
 set -euo pipefail
 
 packages=(
@@ -26,6 +29,7 @@ packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng procps util-linux
   lintian groff-base python3-debian
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext po4a espeak-ng kakasi
+  emscripten chromium nodejs
 )
 
 sudo=()
@@ -62,3 +66,14 @@ fi
 install "${packages[@]}"
 clang_major=$(clang -dumpversion | cut -d. -f1)
 install "libclang-rt-$clang_major-dev"
+# A Node.js from elsewhere may bring its own npm, which Debian's would
+# replace.
+if ! command -v npm >/dev/null; then
+  install npm
+fi
+
+cd "$(dirname "$0")/.."
+if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+  echo "Installing the npm packages of package-lock.json"
+  npm ci --no-audit --no-fund
+fi

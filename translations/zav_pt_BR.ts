@@ -15,6 +15,19 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the run-time error box.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>zav has ended. Reload the page to start it again.</source>
+        <extracomment>Shown in place of the engine once the program has ended (Escape, a double-click, or after a run-time error).</extracomment>
+        <translation>O zav foi encerrado. Recarregue a página para iniciá-lo novamente.</translation>
+    </message>
+</context>
+<context>
     <name>PictureDescription</name>
     <message>
         <source>Opposed-piston engine cut-away</source>

@@ -3,12 +3,12 @@
 #include <QAccessible>
 #include <QObject>
 
-#include "app/accessibility/motion_watch.h"
 #include "engine/motion_state.h"
+#include "engine/motion_watch.h"
 
 namespace zav::app {
 
-// Tells a listening assistive technology of the passes MotionWatch picks,
+// Tells a listening assistive technology of the passes engine::MotionWatch picks,
 // as a change of the picture area's description that carries the new text,
 // which a screen reader speaks.
 class MotionAnnouncer {
@@ -24,7 +24,7 @@ class MotionAnnouncer {
  private:
   void Announce(const engine::MotionState& state, QObject& area);
 
-  MotionWatch watch_;
+  engine::MotionWatch watch_;
 };
 
 }  // namespace zav::app

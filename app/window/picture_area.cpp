@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "controls/key_press.h"
+#include "layout/pointer_position.h"
 #include "layout/window_layout.h"
 
 namespace zav::app {
@@ -22,13 +23,6 @@ int EightBitCode(QChar character) {
 QPoint PixelUnder(const QSinglePointEvent* event) {
   const QPointF at = event->position();
   return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))};
-}
-
-// Client pixels of the inner area, the only place moves are reported from
-// unless a button pressed there is held.
-bool InInnerArea(int column, int row) {
-  return column >= layout::InnerLeft && column < layout::InnerLeft + layout::InnerWidth &&
-         row >= layout::InnerTop && row < layout::InnerTop + layout::InnerHeight;
 }
 
 }  // namespace
@@ -106,7 +100,7 @@ void PictureArea::keyPressEvent(QKeyEvent* event) {
 void PictureArea::enterEvent(QEnterEvent* event) {
   const QPoint pixel = PixelUnder(event);
   enteredAt_.reset();
-  if (heldFromInner_ || InInnerArea(pixel.x(), pixel.y())) {
+  if (heldFromInner_ || layout::InInnerArea(pixel.x(), pixel.y())) {
     enteredAt_ = pixel;
     input_.PointerMoved(pixel.x(), pixel.y());
   }
@@ -116,14 +110,14 @@ void PictureArea::mouseMoveEvent(QMouseEvent* event) {
   const QPoint pixel = PixelUnder(event);
   const bool reportedOnEntry = enteredAt_ == pixel;
   enteredAt_.reset();
-  if (!reportedOnEntry && (heldFromInner_ || InInnerArea(pixel.x(), pixel.y()))) {
+  if (!reportedOnEntry && (heldFromInner_ || layout::InInnerArea(pixel.x(), pixel.y()))) {
     input_.PointerMoved(pixel.x(), pixel.y());
   }
 }
 
 void PictureArea::mousePressEvent(QMouseEvent* event) {
   const QPoint pixel = PixelUnder(event);
-  heldFromInner_ = heldFromInner_ || InInnerArea(pixel.x(), pixel.y());
+  heldFromInner_ = heldFromInner_ || layout::InInnerArea(pixel.x(), pixel.y());
   if (event->button() == Qt::LeftButton) {
     clickPressed_ = true;
   }

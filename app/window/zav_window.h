@@ -25,7 +25,7 @@ namespace zav::app {
 class ZAV : public QWidget,
             public PictureInput,
             public engine::LoopDriver,
-            public frames::FrameDisplay,
+            public frames::FrameDisplay<QImage>,
             public controls::WindowEnd,
             public MotionWindow {
  public:
@@ -82,7 +82,7 @@ class ZAV : public QWidget,
   frames::FrameHolders holders_;
   // The set of the other density while it is being decoded.
   std::optional<frames::FrameHolders> nextHolders_;
-  frames::FrameTable frames_;
+  frames::FrameTable<QImage> frames_;
   engine::MotionState state_;
   PictureArea* picture1_;
   MotionAnnouncer announcer_;

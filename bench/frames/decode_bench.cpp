@@ -54,7 +54,7 @@ void BM_ChangingPart(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangingPart)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-class NoWindow : public zav::frames::FrameDisplay {
+class NoWindow : public zav::frames::FrameDisplay<QImage> {
  public:
   void ShowPicture(const QImage& picture) override { shown = picture; }
   void PumpEvents() override {}
@@ -63,7 +63,7 @@ class NoWindow : public zav::frames::FrameDisplay {
 
 void BM_ShowFrame(benchmark::State& state) {
   const zav::frames::FrameHolders holders = zav::frames::FrameHolders::Builtin();
-  zav::frames::FrameTable frames;
+  zav::frames::FrameTable<QImage> frames;
   NoWindow window;
   zav::frames::LoadFrames(frames, holders, window);
   int index = 0;

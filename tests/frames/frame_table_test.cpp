@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <QImage>
 
+#include <array>
 #include <string>
 
 #include "engine/run_time_error.h"
+#include "frames/frame_holders.h"
 #include "frames/frame_table.h"
 
 namespace zav::frames {
@@ -10,9 +13,9 @@ namespace {
 
 // Records each window operation together with how much of the table was
 // filled when it ran.
-class RecordingDisplay : public FrameDisplay {
+class RecordingDisplay : public FrameDisplay<QImage> {
  public:
-  explicit RecordingDisplay(const FrameTable& table) : table_(table) {}
+  explicit RecordingDisplay(const FrameTable<QImage>& table) : table_(table) {}
   void ShowPicture(const QImage& picture) override {
     log += "show(" + std::to_string(picture.cacheKey() == table_[0].cacheKey() ? 0 : -1) + ")@" +
            std::to_string(Filled()) + " ";
@@ -30,7 +33,7 @@ class RecordingDisplay : public FrameDisplay {
   QImage shown;
 
  private:
-  const FrameTable& table_;
+  const FrameTable<QImage>& table_;
 };
 
 class FrameTableTest : public testing::Test {
@@ -42,7 +45,7 @@ class FrameTableTest : public testing::Test {
 FrameHolders* FrameTableTest::holders_ = nullptr;
 
 TEST_F(FrameTableTest, LoadFramesShowsFrameZeroFirstThenFillsInOrderWithSeventeenPumps) {
-  FrameTable Frames;
+  FrameTable<QImage> Frames;
   RecordingDisplay display(Frames);
   LoadFrames(Frames, *holders_, display);
   std::string expected = "show(0)@1 ";
@@ -53,7 +56,7 @@ TEST_F(FrameTableTest, LoadFramesShowsFrameZeroFirstThenFillsInOrderWithSeventee
 }
 
 TEST_F(FrameTableTest, EachEntrySharesItsHoldersPicture) {
-  FrameTable Frames;
+  FrameTable<QImage> Frames;
   RecordingDisplay display(Frames);
   LoadFrames(Frames, *holders_, display);
   for (int k = 0; k < engine::FrameCount; ++k) {
@@ -65,7 +68,7 @@ TEST_F(FrameTableTest, EachEntrySharesItsHoldersPicture) {
 }
 
 TEST_F(FrameTableTest, ShowFrameShowsTheEntryWithoutCopying) {
-  FrameTable Frames;
+  FrameTable<QImage> Frames;
   RecordingDisplay display(Frames);
   LoadFrames(Frames, *holders_, display);
   for (const int index : {17, 9, 0, 0}) {
@@ -75,7 +78,7 @@ TEST_F(FrameTableTest, ShowFrameShowsTheEntryWithoutCopying) {
 }
 
 TEST_F(FrameTableTest, ShowFrameOutsideTheTableIsAnErrorAndShowsNothing) {
-  FrameTable Frames;
+  FrameTable<QImage> Frames;
   RecordingDisplay display(Frames);
   LoadFrames(Frames, *holders_, display);
   const std::string before = display.log;
@@ -94,7 +97,7 @@ TEST(LoadFrames, AHolderWithoutAPictureStopsTheLoadingAtItsEntry) {
   PictureFiles files = BuiltinPictureFiles();
   files[5] = files[5].first(300);  // holder Image6, entry 5
   const FrameHolders holders(files);
-  FrameTable Frames;
+  FrameTable<QImage> Frames;
   RecordingDisplay display(Frames);
   try {
     LoadFrames(Frames, holders, display);
@@ -104,6 +107,41 @@ TEST(LoadFrames, AHolderWithoutAPictureStopsTheLoadingAtItsEntry) {
   }
   EXPECT_EQ(display.log, "show(0)@1 pump@2 pump@3 pump@4 pump@5 ");
   EXPECT_TRUE(Frames[5].isNull());
+}
+
+// The page's pictures are handles to pictures the browser decoded: the
+// table takes whatever picture its front end has.
+struct NumberedHolders {
+  const int& Image(int number) const { return handles.at(static_cast<std::size_t>(number - 1)); }
+  std::array<int, engine::FrameCount> handles;
+};
+
+class HandleDisplay : public FrameDisplay<int> {
+ public:
+  void ShowPicture(const int& handle) override { log += std::to_string(handle) + " "; }
+  void PumpEvents() override { log += "pump "; }
+  std::string log;
+};
+
+TEST(FrameTableOfHandles, LoadsAndShowsTheHoldersHandles) {
+  NumberedHolders holders{};
+  for (int k = 0; k < engine::FrameCount; ++k) {
+    holders.handles.at(static_cast<std::size_t>(k)) = 101 + k;
+  }
+  FrameTable<int> Frames{};
+  HandleDisplay display;
+  LoadFrames(Frames, holders, display);
+  std::string expected = "101 ";
+  for (int pump = 1; pump <= 17; ++pump) {
+    expected += "pump ";
+  }
+  EXPECT_EQ(display.log, expected);
+  display.log.clear();
+  for (const int index : {17, 9, 0}) {
+    ShowFrame(Frames, index, display);
+  }
+  EXPECT_EQ(display.log, "118 110 101 ");
+  EXPECT_THROW(ShowFrame(Frames, 18, display), engine::RunTimeError);
 }
 
 }  // namespace

@@ -32,5 +32,29 @@ TEST_P(PointerPositionTest, MapsClientPixelToAreaUnits) {
 INSTANTIATE_TEST_SUITE_P(Pixels, PointerPositionTest, testing::ValuesIn(PositionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct InnerAreaCase {
+  const char* name;
+  int column, row;
+  bool inside;
+};
+
+void PrintTo(const InnerAreaCase& c, std::ostream* os) { *os << c.name; }
+
+const InnerAreaCase InnerAreaCases[] = {
+    {"inner_corner", 2, 2, true},     {"last_visible_pixel", 1001, 372, true},
+    {"left_edge", 1, 100, false},     {"top_edge", 100, 1, false},
+    {"right_edge", 1002, 100, false}, {"last_inner_row_below_the_window", 100, 765, true},
+    {"bottom_edge", 100, 766, false},
+};
+
+class InnerAreaTest : public testing::TestWithParam<InnerAreaCase> {};
+
+TEST_P(InnerAreaTest, ReportsMovesOnlyInsideTheEdge) {
+  EXPECT_EQ(InInnerArea(GetParam().column, GetParam().row), GetParam().inside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pixels, InnerAreaTest, testing::ValuesIn(InnerAreaCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zav::layout

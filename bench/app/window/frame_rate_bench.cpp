@@ -18,6 +18,7 @@
 #include "engine/command.h"
 #include "engine/loop_pass.h"
 #include "frames/changing_part.h"
+#include "frames/frame_holders.h"
 #include "frames/frame_table.h"
 #include "frames/picture_format.h"
 #include "layout/window_layout.h"
@@ -42,7 +43,7 @@ class PaintCounter : public QObject {
   long paints = 0;
 };
 
-class Viewer : public zav::engine::LoopDriver, public zav::frames::FrameDisplay {
+class Viewer : public zav::engine::LoopDriver, public zav::frames::FrameDisplay<QImage> {
  public:
   explicit Viewer(bool inPart) : area(&window, input) {
     window.setFixedSize(zav::layout::ClientWidth, zav::layout::ClientHeight);
@@ -69,7 +70,7 @@ class Viewer : public zav::engine::LoopDriver, public zav::frames::FrameDisplay 
   // The set the screen needs, as the program takes it.
   zav::frames::FrameHolders holders = zav::frames::FrameHolders::Builtin(
       zav::frames::DensityFor(QGuiApplication::primaryScreen()->devicePixelRatio()));
-  zav::frames::FrameTable table;
+  zav::frames::FrameTable<QImage> table;
   PaintCounter counter;
   zav::engine::MotionState motion;
   zav::app::MotionAnnouncer announcer;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/accessibility/motion_watch.h"
+#include "engine/motion_watch.h"
 #include "tests/support/motion_script.h"
 
-namespace zav::app {
+namespace zav::engine {
 namespace {
 
 struct WatchCase {
@@ -60,4 +60,4 @@ INSTANTIATE_TEST_SUITE_P(Passes, MotionWatchTest, testing::ValuesIn(WatchCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace zav::app
+}  // namespace zav::engine
