@@ -28,8 +28,9 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 # The contexts whose texts the page shows: the picture as a screen reader
-# reads it, the run-time error box, and the page's own.
-PAGE_CONTEXTS = ("Page", "PictureDescription", "RunTimeError")
+# reads it, how to use the program, the run-time error box, and the page's
+# own.
+PAGE_CONTEXTS = ("Page", "PictureDescription", "RunTimeError", "UsageDescription")
 
 # qsTranslate's key: context, then source, split as Qt splits them.
 KEY_SEPARATOR = "\u0004"

@@ -81,6 +81,22 @@ var ZavPage = (function () {
   //: What a screen reader calls the engine picture: a drawing of an
   //: opposed-piston engine with the near half cut away to show its inside.
   area.setAttribute('aria-label', qsTranslate('PictureDescription', 'Opposed-piston engine cut-away'));
+  //: The window's description for a screen reader, spoken once when the
+  //: window first gets the focus: the keys and the pointer's uses, each key
+  //: by its name. A stop ends a run started by a key where it stands; while
+  //: the engine holds, each press steps one frame. Hand mode: moving the
+  //: pointer turns the crank. Keep the key names as the user's keyboard
+  //: names them.
+  area.setAttribute(
+    'aria-description',
+    qsTranslate(
+      'UsageDescription',
+      'Period, asterisk or space: stop, then step forward; slash: stop, then step back; ' +
+        'plus or comma: run forward; minus: run backward; pointer over the picture: the nearer ' +
+        'its top-left corner, the faster; click: hand mode on or off, in which moving the pointer ' +
+        'down steps forward and up steps back; Escape or double-click: quit.',
+    ),
+  );
   //: The button that closes the run-time error box.
   document.getElementById('error-ok').textContent = qsTranslate('Page', 'OK');
   //: Shown in place of the engine once the program has ended (Escape, a

@@ -1,6 +1,7 @@
 // The page as a screen reader reads it from Chromium's accessibility tree:
-// the picture's role and name, and the live region's text after a step, in
-// the language the browser's user chose.
+// the picture's role, name and description (how to use the program), and
+// the live region's text after a step, in the language the browser's user
+// chose.
 
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
@@ -13,14 +14,27 @@ const Languages = [
   {
     code: 'en',
     pictureName: 'Opposed-piston engine cut-away',
+    usage:
+      'Period, asterisk or space: stop, then step forward; slash: stop, then step ' +
+      'back; plus or comma: run forward; minus: run backward; pointer over the ' +
+      'picture: the nearer its top-left corner, the faster; click: hand mode on or ' +
+      'off, in which moving the pointer down steps forward and up steps back; Escape ' +
+      'or double-click: quit.',
     running: 'Crank at {angle} degrees, running forward.',
     holding: 'Crank at {angle} degrees, holding.',
   },
   {
     code: 'de',
     pictureName: 'Gegenkolbenmotor im Schnitt',
-    running: 'Kurbel bei {angle} Grad, läuft vorwärts.',
-    holding: 'Kurbel bei {angle} Grad, angehalten.',
+    usage:
+      'Punkt, Stern oder Leertaste: anhalten, dann schrittweise vorwärts; ' +
+      'Schrägstrich: anhalten, dann schrittweise rückwärts; Plus oder Komma: vorwärts ' +
+      'laufen; Minus: rückwärts laufen; Zeiger über dem Bild: je näher an seiner ' +
+      'linken oberen Ecke, desto schneller; Klick: Handbetrieb ein oder aus, in dem ' +
+      'eine Zeigerbewegung nach unten den Motor einen Schritt vorwärts dreht, nach ' +
+      'oben einen zurück; Escape oder Doppelklick: beenden.',
+    running: 'Kurbelwinkel {angle} Grad, läuft vorwärts.',
+    holding: 'Kurbelwinkel {angle} Grad, angehalten.',
   },
 ];
 
@@ -76,10 +90,11 @@ for (const language of Languages) {
       return node ? textOf(node) : '';
     };
 
-    test('the picture is an image with its name, and the page is in the language', async () => {
+    test('the picture is an image with its name and how to use it, in the language', async () => {
       const picture = find(await tree(), (node) => node.role === 'image');
       assert.ok(picture, 'no image in the tree');
       assert.equal(picture.name, language.pictureName);
+      assert.equal(picture.description, language.usage);
       assert.equal(await probe.page.$eval('html', (html) => html.lang), language.code);
     });
 
