@@ -245,9 +245,16 @@ TEST(PictureAreaInItsWindow, TakesTheKeysOnAClickAndReportsMovesWithNoButtonHeld
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   other->setFocus();
   ASSERT_FALSE(area->hasFocus());
-  input.log.clear();                 // where the pointer stood as the window showed
-  QTest::mouseMove(area, {50, 60});  // comes in
-  QTest::mouseMove(area, {70, 80});
+  input.log.clear();  // where the pointer stood as the window showed
+  // A move through the window system arrives when the server sends it: each
+  // is waited for, so that the click and the key come after it, as the
+  // operator's would.
+  const auto moveTo = [&](QPoint at, const std::string& logged) {
+    QTest::mouseMove(area, at);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return input.log == logged; }, 2000)) << input.log;
+  };
+  moveTo({50, 60}, "move50,60 ");  // comes in
+  moveTo({70, 80}, "move50,60 move70,80 ");
   QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, {70, 80});
   EXPECT_TRUE(area->hasFocus());
   QTest::keyClick(window.windowHandle(), Qt::Key_Period);
