@@ -33,6 +33,8 @@ class PictureArea : public QFrame {
   // once set, a new picture repaints only that part. Until then, and for a
   // picture of another density than the one shown, the whole picture is.
   void SetChangingPart(const QRect& part);
+  // The picture shown, a null image before the first.
+  const QImage& Picture() const { return picture_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
