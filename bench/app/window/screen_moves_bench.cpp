@@ -1,7 +1,9 @@
 // Moves the running window between two outputs of a private headless sway,
 // one at scale 1 and one at scale 2, fifty times at the top speed, some
 // moves back sooner than the other set decodes, and prints:
-//   - the longest gap between two frames painted from the first move on;
+//   - the longest gap between two frames painted from the first move on,
+//     and for comparison in the 3 s before it, with the window still: the
+//     machine's own share of the figure;
 //   - the time from a move to the first frame of the set that output needs
 //     (median and longest), over the moves that wait for one, and how many
 //     were overtaken by the next move first;
@@ -48,7 +50,7 @@ constexpr const char* Doubled = "HEADLESS-2";
 constexpr int Moves = 50;
 // How long the window stays after each move, in turn: some moves back come
 // before the set at twice the density can have decoded.
-constexpr std::array<int, 4> StaysMs = {100, 1200, 250, 2000};
+constexpr std::array<int, 4> StaysMs = {100, 1500, 250, 5000};
 // From the window's first exposure until the frames are loaded and the
 // loop runs, and after the last move until its set is surely on screen.
 constexpr int SettleMs = 3000;
@@ -96,12 +98,19 @@ class PaintWatch : public QObject {
 
 double Ms(qint64 ns) { return static_cast<double>(ns) / 1e6; }
 
+qint64 LongestGap(const std::vector<Paint>& paints, qint64 fromNs, qint64 untilNs) {
+  qint64 longest = 0;
+  for (std::size_t k = 1; k < paints.size(); ++k) {
+    if (paints[k - 1].atNs >= fromNs && paints[k].atNs <= untilNs) {
+      longest = std::max(longest, paints[k].atNs - paints[k - 1].atNs);
+    }
+  }
+  return longest;
+}
+
 void Report(const std::vector<Paint>& paints, const std::vector<Move>& moves,
             const std::vector<long>& rssKb) {
-  qint64 longestGap = 0;
-  for (std::size_t k = 1; k < paints.size(); ++k) {
-    longestGap = std::max(longestGap, paints[k].atNs - paints[k - 1].atNs);
-  }
+  const qint64 firstMoveNs = moves.front().atNs;
   std::vector<qint64> arrivals;
   int overtaken = 0;
   for (std::size_t m = 0; m < moves.size(); ++m) {
@@ -120,7 +129,9 @@ void Report(const std::vector<Paint>& paints, const std::vector<Move>& moves,
   }
   std::sort(arrivals.begin(), arrivals.end());
   std::printf("moves: %zu, frames painted: %zu\n", moves.size(), paints.size());
-  std::printf("longest gap between frames: %.1f ms\n", Ms(longestGap));
+  std::printf("longest gap between frames: %.1f ms (in the %d ms before the first move: %.1f ms)\n",
+              Ms(LongestGap(paints, firstMoveNs, INT64_MAX)), SettleMs,
+              Ms(LongestGap(paints, 0, firstMoveNs)));
   if (arrivals.empty()) {
     std::printf("move to the other set on screen: never before the next move\n");
   } else {
@@ -183,7 +194,7 @@ int RunClient(int argc, char** argv) {
     window.PointerMoved(zav::layout::InnerLeft, zav::layout::InnerTop);
     QTimer::singleShot(SettleMs, [&] {
       watch.recording = true;
-      moveTimer.start(0);
+      moveTimer.start(SettleMs);
     });
   });
   window.ShowCentred();
