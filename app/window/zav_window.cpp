@@ -95,15 +95,6 @@ void ZAV::FollowDensityChanges() {
 
 bool ZAV::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
-#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
-    // An output scaled anew in place (its mode and scale changed together,
-    // its logical size the same) fires neither screenChanged nor
-    // logicalDotsPerInchChanged in Qt 6.4's Wayland plugin; it sends the
-    // window a resize and an expose, by when its screen has the new ratio.
-    if (started_) {
-      FollowScreenDensity();
-    }
-#endif
     StartOnce();
   }
   return QWidget::eventFilter(watched, event);
@@ -198,11 +189,30 @@ void ZAV::DoubleClicked() {
 }
 
 void ZAV::ShowFrame(int index) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+  FollowRescaledScreen();
+#endif
   TakeNextSetWhenDecoded();
   frames::ShowFrame(frames_, index, *this);
   announcer_.PassShown(state_, *picture1_);
   focusRetelling_.PassShown();
 }
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+// An output scaled anew in place (its mode and scale changed together, its
+// logical size the same) fires neither screenChanged nor
+// logicalDotsPerInchChanged in Qt 6.4's Wayland plugin, nor, for a window
+// of one fixed size on sway, any event at all: only the screen's ratio
+// changes. A look at it costs a few nanoseconds a frame.
+void ZAV::FollowRescaledScreen() {
+  const QScreen* screen = this->screen();
+  const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+  if (ratio != screenRatio_) {
+    screenRatio_ = ratio;
+    FollowScreenDensity();
+  }
+}
+#endif
 
 double ZAV::ShownDevicePixelRatio() const {
 #if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)

@@ -152,6 +152,25 @@ TEST_F(AtTwiceTheScale, ANewFrameLeavesNoTraceOfTheOneBefore) {
   ExpectNoTraceOfTheFrameBefore(probe);
 }
 
+// An output scaled anew in place keeps its logical size, and Qt 6.4 tells
+// the window of it by no event. Scaled to 1, the window gives the set at
+// twice the density back; scaled to 2 again, it takes it again.
+TEST_F(AtTwiceTheScale, FollowsItsOutputScaledAnewInPlace) {
+  WaylandWindowProbe& probe = *probeOwner;
+  probe.Start({}, false);
+  ASSERT_TRUE(WaitUntil([&] { return FrameShownAtTwice(probe, probe.GrabClient()) >= 0; }, 10s))
+      << "no frame at twice the density at scale 2";
+  const pid_t pid = probe.Program().Pid();
+  const long doubleKb = StatusFieldKb(pid, "VmRSS");
+  Sway().SetOutput({1280, 721}, 1);
+  EXPECT_TRUE(WaitUntil([&] { return StatusFieldKb(pid, "VmRSS") < doubleKb - 60 * 1024; }, 10s))
+      << "the set at twice the density was kept at scale 1";
+  Sway().SetTwiceTheScale();
+  EXPECT_TRUE(WaitUntil([&] { return FrameShownAtTwice(probe, probe.GrabClient()) >= 0; }, 10s))
+      << "no frame at twice the density when scaled back to 2";
+  EXPECT_TRUE(probe.Program().Running()) << probe.Program().Output();
+}
+
 // In hand mode each reported move steps the crank. Taken from device
 // pixels, the left edge's column 1 would be column 2, inside the picture,
 // and column 1000 would be outside the window.
@@ -275,29 +294,6 @@ TEST_F(TwoDensities, QuickMovesThereAndBackGiveTheDroppedSetsMemoryBack) {
   EXPECT_TRUE(WaitUntil([&] { return StatusFieldKb(pid, "VmRSS") < singleKb + 30 * 1024; }, 10s))
       << "the sets dropped on their way kept their memory: "
       << StatusFieldKb(pid, "VmRSS") - singleKb << " kB more";
-}
-
-// An output scaled anew in place keeps its logical size: Qt 6.4 tells the
-// window of it by an exposure alone. The window on the output of scale 2
-// gives the set at twice the density back at scale 1, and takes it again
-// at scale 2.
-TEST_F(TwoDensities, AnOutputScaledAnewInPlaceIsFollowed) {
-  WaylandWindowProbe probe(Sway());
-  probe.Start({}, false);
-  probe.CommandWindow("move container to output " + std::string(Doubled));
-  ASSERT_TRUE(
-      WaitUntil([&] { return FrameShownAtTwice(probe, GrabClientNow(probe, 2)) >= 0; }, 10s))
-      << "no frame at twice the density on the output of scale 2";
-  const long doubleKb = StatusFieldKb(probe.Program().Pid(), "VmRSS");
-  Sway().Command("output " + std::string(Doubled) + " mode 1280x721 scale 1");
-  EXPECT_TRUE(WaitUntil(
-      [&] { return StatusFieldKb(probe.Program().Pid(), "VmRSS") < doubleKb - 60 * 1024; }, 10s))
-      << "the set at twice the density was kept at scale 1";
-  Sway().Command("output " + std::string(Doubled) + " mode 2560x1442 scale 2");
-  EXPECT_TRUE(
-      WaitUntil([&] { return FrameShownAtTwice(probe, GrabClientNow(probe, 2)) >= 0; }, 10s))
-      << "no frame at twice the density when scaled back to 2";
-  EXPECT_TRUE(probe.Program().Running());
 }
 
 // With no memory for the set at twice the density, the window moved to the
