@@ -1,5 +1,6 @@
 #include "frames/frame_holders.h"
 
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -23,6 +24,8 @@ namespace {
 // Huge pages halve the page faults of the first touch of the pixels.
 constexpr std::size_t HugePage = std::size_t{2} << 20U;
 constexpr std::size_t DecodingThreads = 2;
+// What tools that list threads show, up to 15 characters.
+constexpr const char* DecodingThreadName = "zav-decode";
 
 enum PictureState : int { Pending, Decoded, Failed };
 
@@ -53,11 +56,13 @@ unsigned char* AllocateBlock(std::size_t bytes) {
   return start + head;
 }
 
-// The decoders give way to the main thread, which opens the window
-// meanwhile, once the first picture, which the first frame shows, is
-// decoded: on a busy machine a lowered thread waits long for its turn, and
-// the window would wait for it. A thread may always lower its own
-// priority; should it fail, it decodes all the same.
+// The decoders of the pictures held back give way to the main thread, which
+// opens the window meanwhile, once the first picture, which the first frame
+// shows, is decoded: on a busy machine a lowered thread waits long for its
+// turn, and the window would wait for it. Those of a set decoded at once,
+// while the window runs, do not: beside a main thread that never sleeps,
+// a lowered thread took over a second for the set. A thread may always
+// lower its own priority; should it fail, it decodes all the same.
 void GiveWayToTheWindow() {
   constexpr int Niceness = 10;
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), Niceness);
@@ -95,6 +100,7 @@ struct FrameHolders::Decoding {
         density(pictureDensity),
         bytes(PictureBytesAt(pictureDensity)),
         restMayDecode(rest == RestOfPictures::AtOnce),
+        giveWay(rest == RestOfPictures::WhenAsked),
         block(AllocateBlock(fault == InjectedFault::NoBlock ? UnmappableBytes
                                                             : bytes * engine::FrameCount),
               BlockDeleter{bytes * engine::FrameCount}) {
@@ -103,27 +109,34 @@ struct FrameHolders::Decoding {
                          static_cast<qsizetype>(PictureStrideAt(density)), QImage::Format_RGB32);
       images[k].setDevicePixelRatio(density);
     }
-    // Each thread takes every other picture: the first picture, which is
-    // shown first, is the first one decoded.
+  }
+
+  Decoding(const Decoding&) = delete;
+  Decoding& operator=(const Decoding&) = delete;
+
+  // Each thread takes every other picture: the first picture, which is
+  // shown first, is the first one decoded. The threads are not joined:
+  // each holds the decoding until it ends, so that holders that go never
+  // wait for it.
+  static void Start(const std::shared_ptr<Decoding>& decoding, InjectedFault fault) {
     try {
-      for (std::size_t t = 0; t < threads.size(); ++t) {
+      for (std::size_t t = 0; t < DecodingThreads; ++t) {
         if (fault == InjectedFault::NoThread && t > 0) {
           throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
         }
-        threads[t] = std::jthread([this, t, fault] { DecodeEvery(t, fault); });
+        std::thread([decoding, t, fault] { decoding->DecodeEvery(t, fault); }).detach();
       }
     } catch (...) {
-      // The threads already started are joined on the way out.
-      LetTheRestDecode();
+      decoding->Stop();
       throw;
     }
   }
 
-  // Neither thread may be left waiting to decode when they are joined.
-  ~Decoding() { LetTheRestDecode(); }
-
-  Decoding(const Decoding&) = delete;
-  Decoding& operator=(const Decoding&) = delete;
+  // Every thread ends before its next picture, the ones held back too.
+  void Stop() {
+    stopped.store(true, std::memory_order_release);
+    LetTheRestDecode();
+  }
 
   // Wakes the threads once; every later picture asked for finds them woken.
   void LetTheRestDecode() {
@@ -144,6 +157,7 @@ struct FrameHolders::Decoding {
   // Nothing may leave the thread, which would end the program unreported:
   // each picture ends decoded or with the error that Picture raises.
   void DecodeEvery(std::size_t first, InjectedFault fault) {
+    pthread_setname_np(pthread_self(), DecodingThreadName);
     std::optional<JpegDecoder> decoder;
     std::exception_ptr noDecoder;
     try {
@@ -155,12 +169,15 @@ struct FrameHolders::Decoding {
     } catch (...) {
       noDecoder = AsRunTimeError();
     }
-    if (first > 0) {
+    if (first > 0 && giveWay) {
       GiveWayToTheWindow();
     }
     for (std::size_t k = first; k < files.size(); k += DecodingThreads) {
       if (k > 0) {
         WaitForTheRestToBeAskedFor();
+      }
+      if (stopped.load(std::memory_order_acquire)) {
+        return;
       }
       std::exception_ptr error = noDecoder;
       if (!error) {
@@ -173,7 +190,7 @@ struct FrameHolders::Decoding {
       errors[k] = error;
       states[k].store(error ? Failed : Decoded, std::memory_order_release);
       states[k].notify_all();
-      if (k == 0) {
+      if (k == 0 && giveWay) {
         GiveWayToTheWindow();
       }
     }
@@ -194,20 +211,21 @@ struct FrameHolders::Decoding {
   int density;
   std::size_t bytes;  // of one picture
   std::atomic<bool> restMayDecode;
+  bool giveWay;
+  std::atomic<bool> stopped{false};
   std::atomic<std::size_t> waiting{0};  // threads held until the rest is asked for
   std::unique_ptr<unsigned char, BlockDeleter> block;
   std::array<QImage, engine::FrameCount> images;
   std::array<std::atomic<int>, engine::FrameCount> states{};
   std::array<std::exception_ptr, engine::FrameCount> errors;
-  // Last, so that the threads are joined before anything they write to goes.
-  std::array<std::jthread, DecodingThreads> threads;
 };
 
 // What the system may run short of while the decoding starts: memory, or a
 // thread (std::thread's own error, which would pass the report unseen).
 FrameHolders::FrameHolders(const PictureFiles& files, int density, RestOfPictures rest,
                            InjectedFault fault) try
-    : decoding_(std::make_unique<Decoding>(files, density, rest, fault)) {
+    : decoding_(std::make_shared<Decoding>(files, density, rest, fault)) {
+  Decoding::Start(decoding_, fault);
 } catch (const std::bad_alloc&) {
   throw engine::OutOfMemory("no memory for the frame pictures");
 } catch (const std::system_error&) {
@@ -215,8 +233,22 @@ FrameHolders::FrameHolders(const PictureFiles& files, int density, RestOfPicture
 }
 
 FrameHolders::FrameHolders(FrameHolders&&) noexcept = default;
-FrameHolders& FrameHolders::operator=(FrameHolders&&) noexcept = default;
-FrameHolders::~FrameHolders() = default;
+
+FrameHolders& FrameHolders::operator=(FrameHolders&& other) noexcept {
+  if (this != &other) {
+    if (decoding_) {
+      decoding_->Stop();
+    }
+    decoding_ = std::move(other.decoding_);
+  }
+  return *this;
+}
+
+FrameHolders::~FrameHolders() {
+  if (decoding_) {
+    decoding_->Stop();
+  }
+}
 
 FrameHolders FrameHolders::Builtin(int density, RestOfPictures rest) {
   return FrameHolders(BuiltinPictureFiles(density), density, rest);

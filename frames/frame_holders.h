@@ -18,9 +18,10 @@ using PictureFiles = std::array<std::span<const unsigned char>, engine::FrameCou
 // no second decoding thread, or no decoder in either thread.
 enum class InjectedFault { None, NoBlock, NoThread, NoDecoder };
 
-// When the pictures after the first decode: at once, beside the first, or
-// only once one of them is asked for, so that while the window opens and
-// shows the first they take no processor from it or from the window system.
+// When the pictures after the first decode: at once, beside the first, for
+// a window already open; or only once one of them is asked for, so that
+// while the window opens and shows the first they take no processor from it
+// or from the window system, and at a lower priority then.
 enum class RestOfPictures { AtOnce, WhenAsked };
 
 // The frame holders Image1 to Image18: each owns its decoded picture of one
@@ -29,11 +30,13 @@ enum class RestOfPictures { AtOnce, WhenAsked };
 // wrap that block without a copy, with the density as their device pixel
 // ratio. Decoding runs on threads of the holders' own, so that it overlaps
 // the start of the window; a picture is handed out only once it is decoded.
-// The first picture is always the first one decoded.
+// The first picture is always the first one decoded. Holders that go while
+// decoding never wait for it: the decoding stops at the next picture, and
+// its threads give the memory back as they end.
 class FrameHolders {
  public:
   // Starts decoding and returns at once. The files must stay in memory
-  // until every picture is decoded (the built-in ones always are). Throws
+  // until the decoding threads end (the built-in ones always are). Throws
   // RunTimeError (out of memory) when there is no memory or thread for the
   // decoding; a decoder that cannot be made is an error of the pictures it
   // would decode, raised by Image.
@@ -46,7 +49,7 @@ class FrameHolders {
   FrameHolders& operator=(const FrameHolders&) = delete;
   FrameHolders(FrameHolders&&) noexcept;
   FrameHolders& operator=(FrameHolders&&) noexcept;
-  // Waits for the decoding to end.
+  // Stops the decoding at the next picture and returns at once.
   ~FrameHolders();
 
   // The picture of holder Image(number), number 1..18, waiting for it if it
@@ -70,7 +73,9 @@ class FrameHolders {
 
  private:
   struct Decoding;
-  std::unique_ptr<Decoding> decoding_;
+  // Shared with the decoding threads, which may outlive the holders by a
+  // picture each; empty once moved from.
+  std::shared_ptr<Decoding> decoding_;
 };
 
 // The built-in files of holders Image1 to Image18 at the given density, in

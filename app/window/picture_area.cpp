@@ -52,6 +52,15 @@ void PictureArea::SetPicture(const QImage& picture) {
   picture_ = picture;
   // At once, not at the next event-pump pass: the frame must be on screen
   // during the pause that follows it, which is when the operator reacts.
+  // After a change of the window's density the whole area is painted anew,
+  // its edge too, so that nothing painted at the old density stays.
+  const qreal ratio = devicePixelRatioF();
+  const bool newDensity = paintedRatio_ != 0.0 && ratio != paintedRatio_;
+  paintedRatio_ = ratio;
+  if (newDensity) {
+    repaint();
+    return;
+  }
   if (whole) {
     repaint(contentsRect());
     return;

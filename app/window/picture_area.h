@@ -30,9 +30,12 @@ class PictureArea : public QFrame {
   // repaints nothing.
   void SetPicture(const QImage& picture);
   // Where successive pictures may differ, in the pictures' logical pixels:
-  // once set, a new picture repaints only that part. Until then, and for a
-  // picture of another density than the one shown, the whole picture is.
+  // once set, a new picture repaints only that part. Until then, for a
+  // picture of another density than the one shown, and for the first one
+  // after the window's density changed, the whole area is.
   void SetChangingPart(const QRect& part);
+  // The picture shown, a null image before the first.
+  const QImage& Picture() const { return picture_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -50,6 +53,8 @@ class PictureArea : public QFrame {
   PictureInput& input_;
   QImage picture_;
   QRect changingPart_;
+  // The window's device pixel ratio when a picture was last set; 0 before.
+  qreal paintedRatio_ = 0.0;
   bool heldFromInner_ = false;
   bool clickPressed_ = false;
   // Where the pointer came in, reported as a move, until the next move.

@@ -9,6 +9,7 @@
 #include <QTimerEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -190,34 +191,93 @@ void ZAV::DoubleClicked() {
 }
 
 void ZAV::ShowFrame(int index) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+  FollowRescaledScreen();
+#endif
   TakeNextSetWhenDecoded();
   frames::ShowFrame(frames_, index, *this);
   announcer_.PassShown(state_, *picture1_);
   focusRetelling_.PassShown();
 }
 
-void ZAV::FollowScreenDensity() {
-  const int wanted = frames::DensityFor(devicePixelRatioF());
-  if (wanted == holders_.Density()) {
-    nextHolders_.reset();
-  } else if (!nextHolders_ || nextHolders_->Density() != wanted) {
-    nextHolders_.emplace(frames::FrameHolders::Builtin(wanted));
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+// An output scaled anew in place (its mode and scale changed together, its
+// logical size the same) fires neither screenChanged nor
+// logicalDotsPerInchChanged in Qt 6.4's Wayland plugin, nor, for a window
+// of one fixed size on sway, any event at all: only the screen's ratio
+// changes. A look at it costs a few nanoseconds a frame.
+void ZAV::FollowRescaledScreen() {
+  const QScreen* screen = this->screen();
+  const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+  if (ratio != screenRatio_) {
+    screenRatio_ = ratio;
+    FollowScreenDensity();
   }
+}
+#endif
+
+double ZAV::ShownDevicePixelRatio() const {
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+  // Qt 6.4's Wayland plugin keeps a window's ratio, and the scale of the
+  // buffers it paints, when the window's output is scaled anew in place
+  // (QTBUG-78327); only the screen's ratio follows the output. The output
+  // then shows the picture no finer than either ratio.
+  const QScreen* screen = this->screen();
+  return screen != nullptr ? std::min(devicePixelRatioF(), screen->devicePixelRatio())
+                           : devicePixelRatioF();
+#else
+  return devicePixelRatioF();
+#endif
+}
+
+// Run from Qt's signals and events: nothing may leave it. The set at the
+// other density is the program's own addition, so no memory for it, here
+// or when it is decoded, keeps the set in use, and the next change of
+// density tries again.
+void ZAV::FollowScreenDensity() {
+  ReportingRunTimeErrors(this, [this] {
+    try {
+      const int wanted = frames::DensityFor(ShownDevicePixelRatio());
+      if (wanted == holders_.Density()) {
+        nextHolders_.reset();
+      } else if (!nextHolders_ || nextHolders_->Density() != wanted) {
+        // Dropped before the new set takes its memory.
+        nextHolders_.reset();
+        nextHolders_.emplace(frames::FrameHolders::Builtin(wanted));
+      }
+    } catch (const engine::RunTimeError& error) {
+      nextHolders_.reset();
+      if (error.Number() != engine::ErrOutOfMemory) {
+        throw;
+      }
+    }
+  });
 }
 
 void ZAV::TakeNextSetWhenDecoded() {
   if (nextHolders_ && nextHolders_->Done()) {
-    ChangeToNextSet();
+    try {
+      ChangeToNextSet();
+    } catch (const engine::RunTimeError& error) {
+      nextHolders_.reset();
+      if (error.Number() != engine::ErrOutOfMemory) {
+        throw;
+      }
+    }
   }
 }
 
 void ZAV::ChangeToNextSet() {
+  // Every picture of the new set decoded, or the error of one that did not,
+  // before anything changes.
+  const auto pictures = nextHolders_->Images();
+  const QRect changingPart = frames::ChangingPart(pictures);
   // The table and the picture area share the pictures of the set in use:
   // they take the new ones before the old set's memory is given back.
   const frames::FrameHolders previous = std::exchange(holders_, std::move(*nextHolders_));
   nextHolders_.reset();
   frames::RefillFrames(frames_, holders_);
-  picture1_->SetChangingPart(frames::ChangingPart(holders_.Images()));
+  picture1_->SetChangingPart(changingPart);
   frames::ShowFrame(frames_, state_.FramePos, *this);
 }
 

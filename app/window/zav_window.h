@@ -95,8 +95,16 @@ class ZAV : public QWidget,
   // Called when the window's density may have changed (another screen, a
   // screen scaled anew): starts decoding the set that density needs, unless
   // it is in use or on its way, and drops one on its way that is no longer
-  // needed.
+  // needed, without waiting for its decoding.
   void FollowScreenDensity();
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+  // Called before each frame: follows a change of the screen's ratio that
+  // Qt told of no other way.
+  void FollowRescaledScreen();
+  qreal screenRatio_ = 0.0;
+#endif
+  // The device pixel ratio at which the window's output shows its picture.
+  double ShownDevicePixelRatio() const;
   // Called before each frame: puts the set on its way in place of the one in
   // use once it is decoded, without waiting for it.
   void TakeNextSetWhenDecoded();

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/run_time_error.h"
@@ -106,6 +113,88 @@ TEST(FrameHolders, HeldBackPicturesAreDecodedWhenAskedForOrLetGo) {
   const FrameHolders kept = std::move(moved);
   EXPECT_EQ(kept.Image(7), reference.Image(7));
 }
+
+// The threads of this process that decode pictures, by the name they give
+// themselves.
+long DecodingThreads() {
+  long count = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    count += name == "zav-decode" ? 1 : 0;
+  }
+  return count;
+}
+
+// Waits until `count` decoding threads are left; false if more are after
+// 20 s, which only a failing test waits out.
+bool DecodingThreadsEndUntil(long count) {
+  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (DecodingThreads() > count && std::chrono::steady_clock::now() < bound) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return DecodingThreads() == count;
+}
+
+// The most memory this process has had resident since the last
+// ResetPeakResidentMemory, in kB.
+long PeakResidentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) {
+      return std::stol(line.substr(6));
+    }
+  }
+  return -1;
+}
+
+void ResetPeakResidentMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+struct DropCase {
+  const char* name;
+  std::function<void(std::optional<FrameHolders>&)> drop;
+  long threadsLeft;  // of the holders that take their place
+};
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
+
+class DroppedWhileDecoding : public testing::TestWithParam<DropCase> {};
+
+// Holders that go while pictures wait to be decoded decode none of them,
+// and neither they nor their threads wait for it: the pixels they would
+// have filled are never touched. Waiting for the decoding to end would
+// fill the whole set at twice the density, some 100 MB.
+TEST_P(DroppedWhileDecoding, DecodesNoFurtherPicture) {
+  // Those of the holders of other tests finish their pictures first.
+  ASSERT_TRUE(DecodingThreadsEndUntil(0));
+  std::optional<FrameHolders> holders =
+      FrameHolders::Builtin(DoubleDensity, RestOfPictures::WhenAsked);
+  (void)holders->Image(1);
+  while (!holders->Holding()) {
+    std::this_thread::yield();
+  }
+  ResetPeakResidentMemory();
+  const long residentKb = PeakResidentKb();
+  GetParam().drop(holders);
+  EXPECT_TRUE(DecodingThreadsEndUntil(GetParam().threadsLeft))
+      << "the decoding threads did not end";
+  constexpr long PictureKb = static_cast<long>(PictureBytesAt(DoubleDensity) / 1024);
+  EXPECT_LT(PeakResidentKb() - residentKb, 3 * PictureKb)
+      << "pictures were decoded after the holders went";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holders, DroppedWhileDecoding,
+    testing::Values(DropCase{"destroyed",
+                             [](std::optional<FrameHolders>& holders) { holders.reset(); }, 0},
+                    // The holders that take their place hold back all but their first,
+                    // at the density of a third of the pixels.
+                    DropCase{"assigned_over",
+                             [](std::optional<FrameHolders>& holders) {
+                               *holders =
+                                   FrameHolders::Builtin(SingleDensity, RestOfPictures::WhenAsked);
+                             },
+                             2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Where the system runs out, the holders raise the program's own error,
 // which its one report shows, not one that would end it unreported.

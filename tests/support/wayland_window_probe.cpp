@@ -89,6 +89,11 @@ void WaylandWindowProbe::MoveTo(int column, int row) const {
   pointer_.MoveTo(pointerAt_);
 }
 
+void WaylandWindowProbe::PassPointerOver(int column, int row) const {
+  pointer_.MoveTo(ClientGeometryNow().topLeft() + QPoint(column, row));
+  ParkPointer();
+}
+
 void WaylandWindowProbe::Click() const {
   pointer_.Press();
   pointer_.Release();

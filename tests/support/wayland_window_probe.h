@@ -28,6 +28,10 @@ class WaylandWindowProbe : public WindowProbe {
   // Where the client area is now, for a window that has moved since it
   // first showed a frame (ClientGeometry keeps that first place).
   QRect ClientGeometryNow() const { return LookUpClientGeometry(); }
+  // Gives the program one pointer move to a client pixel of the window
+  // where it is now, then parks the pointer outside it again, where grabs
+  // of the client area do not show it.
+  void PassPointerOver(int column, int row) const;
 
   QImage GrabClient() const override;
   bool WindowShown() const override;

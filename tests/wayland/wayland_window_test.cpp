@@ -2,6 +2,9 @@
 // which places the window, draws its caption bar, asks it to close, scales
 // the output and hides the window on another workspace.
 
+#include <sys/resource.h>
+
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "layout/window_layout.h"
 #include "tests/e2e/e2e_environment.h"
@@ -148,6 +152,25 @@ TEST_F(AtTwiceTheScale, ANewFrameLeavesNoTraceOfTheOneBefore) {
   ExpectNoTraceOfTheFrameBefore(probe);
 }
 
+// An output scaled anew in place keeps its logical size, and Qt 6.4 tells
+// the window of it by no event. Scaled to 1, the window gives the set at
+// twice the density back; scaled to 2 again, it takes it again.
+TEST_F(AtTwiceTheScale, FollowsItsOutputScaledAnewInPlace) {
+  WaylandWindowProbe& probe = *probeOwner;
+  probe.Start({}, false);
+  ASSERT_TRUE(WaitUntil([&] { return FrameShownAtTwice(probe, probe.GrabClient()) >= 0; }, 10s))
+      << "no frame at twice the density at scale 2";
+  const pid_t pid = probe.Program().Pid();
+  const long doubleKb = StatusFieldKb(pid, "VmRSS");
+  Sway().SetOutput({1280, 721}, 1);
+  EXPECT_TRUE(WaitUntil([&] { return StatusFieldKb(pid, "VmRSS") < doubleKb - 60 * 1024; }, 10s))
+      << "the set at twice the density was kept at scale 1";
+  Sway().SetTwiceTheScale();
+  EXPECT_TRUE(WaitUntil([&] { return FrameShownAtTwice(probe, probe.GrabClient()) >= 0; }, 10s))
+      << "no frame at twice the density when scaled back to 2";
+  EXPECT_TRUE(probe.Program().Running()) << probe.Program().Output();
+}
+
 // In hand mode each reported move steps the crank. Taken from device
 // pixels, the left edge's column 1 would be column 2, inside the picture,
 // and column 1000 would be outside the window.
@@ -176,11 +199,18 @@ TEST_F(AtTwiceTheScale, PointerPositionsAreLogicalPixels) {
 // window takes the set of that density, decoded meanwhile, and gives the
 // memory of the set before back when it comes home.
 class TwoDensities : public testing::Test {
- protected:
+ public:
+  // The second output is made once a session and only disabled after.
   void SetUp() override {
-    Sway().Command("create_output");
+    bool made = false;
+    for (const auto& output : Sway().Query("get_outputs").array()) {
+      made = made || output.toObject().value("name").toString() == Doubled;
+    }
+    if (!made) {
+      Sway().Command("create_output");
+    }
     Sway().Command("output " + std::string(Single) + " pos 0 0");
-    Sway().Command("output " + std::string(Doubled) + " mode 2560x1442 scale 2 pos 1280 0");
+    Sway().Command("output " + std::string(Doubled) + " enable mode 2560x1442 scale 2 pos 1280 0");
   }
   void TearDown() override { Sway().Command("output " + std::string(Doubled) + " disable"); }
 
@@ -215,6 +245,89 @@ TEST_F(TwoDensities, AWindowMovedToAnotherDensityShowsItsSetAndGivesTheOtherBack
   EXPECT_TRUE(WaitUntil(
       [&] { return StatusFieldKb(probe.Program().Pid(), "VmRSS") < doubleKb - 60 * 1024; }, 10s))
       << "the set at twice the density was not given back";
+}
+
+// A window on the output of scale 1 whose loop runs, at the top speed if
+// asked: one pointer move at the picture's corner, and the pointer away.
+void StartOnSingle(WaylandWindowProbe& probe, const TwoDensities& outputs, bool topSpeed) {
+  probe.Start({}, false);
+  probe.CommandWindow("move container to output " + std::string(TwoDensities::Single));
+  int first = -1;
+  ASSERT_TRUE(WaitUntil(
+      [&] { return (first = WindowProbe::FrameIn(outputs.GrabClientNow(probe, 1), {})) >= 0; },
+      10s))
+      << "no 96-dpi frame on the output of scale 1";
+  // A move while the frames load would be taken before the run starts.
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const int shown = WindowProbe::FrameIn(outputs.GrabClientNow(probe, 1), {});
+        return shown >= 0 && shown != first;
+      },
+      10s))
+      << "the loop did not run";
+  if (topSpeed) {
+    probe.PassPointerOver(layout::InnerLeft, layout::InnerTop);
+  }
+}
+
+// Moved to the output of scale 2 and straight back, at the top speed, for
+// less time than its set there decodes, the window runs on, and the sets
+// it dropped on their way give their memory back.
+TEST_F(TwoDensities, QuickMovesThereAndBackGiveTheDroppedSetsMemoryBack) {
+  WaylandWindowProbe probe(Sway());
+  ASSERT_NO_FATAL_FAILURE(StartOnSingle(probe, *this, true));
+  const pid_t pid = probe.Program().Pid();
+  const long singleKb = StatusFieldKb(pid, "VmRSS");
+  // How long the window stays on the other output, in turn.
+  const std::chrono::milliseconds stays[] = {0ms, 40ms, 120ms, 250ms};
+  constexpr int Trips = 16;
+  for (int trip = 0; trip < Trips; ++trip) {
+    probe.CommandWindow("move container to output " + std::string(Doubled));
+    std::this_thread::sleep_for(stays[trip % std::size(stays)]);
+    probe.CommandWindow("move container to output " + std::string(Single));
+  }
+  QImage before = GrabClientNow(probe, 1);
+  QImage now;
+  EXPECT_TRUE(WaitUntil([&] { return (now = GrabClientNow(probe, 1)) != before; }, 5s))
+      << "the picture stood still after the moves: " << probe.Program().Output();
+  EXPECT_TRUE(probe.Program().Running()) << probe.Program().Output();
+  EXPECT_TRUE(WaitUntil([&] { return StatusFieldKb(pid, "VmRSS") < singleKb + 30 * 1024; }, 10s))
+      << "the sets dropped on their way kept their memory: "
+      << StatusFieldKb(pid, "VmRSS") - singleKb << " kB more";
+}
+
+// With no memory for the set at twice the density, the window moved to the
+// output of scale 2 goes on with the set it has; given the memory, the next
+// move there takes the set at twice the density.
+TEST_F(TwoDensities, NoMemoryForTheOtherSetKeepsTheSetInUse) {
+  WaylandWindowProbe probe(Sway());
+  ASSERT_NO_FATAL_FAILURE(StartOnSingle(probe, *this, false));
+  const pid_t pid = probe.Program().Pid();
+  // The address space the program has, and 60 MB more: less than the set
+  // at twice the density takes.
+  rlimit unlimited{};
+  ASSERT_EQ(prlimit(pid, RLIMIT_AS, nullptr, &unlimited), 0);
+  const rlimit limited{static_cast<rlim_t>(StatusFieldKb(pid, "VmSize") + 60 * 1024) * 1024,
+                       unlimited.rlim_max};
+  ASSERT_EQ(prlimit(pid, RLIMIT_AS, &limited, nullptr), 0);
+  probe.CommandWindow("move container to output " + std::string(Doubled));
+  // Running on, the picture changes from one look to the next; an error
+  // box would hold it, and end the program once dismissed.
+  QImage before = GrabClientNow(probe, 2);
+  for (int look = 0; look < 5; ++look) {
+    QImage now;
+    ASSERT_TRUE(WaitUntil([&] { return (now = GrabClientNow(probe, 2)) != before; }, 5s))
+        << "the picture stood still on the output of scale 2: " << probe.Program().Output();
+    before = now;
+  }
+  EXPECT_LT(FrameShownAtTwice(probe, before), 0) << "a set at twice the density was decoded";
+  ASSERT_TRUE(probe.Program().Running()) << probe.Program().Output();
+  ASSERT_EQ(prlimit(pid, RLIMIT_AS, &unlimited, nullptr), 0);
+  probe.CommandWindow("move container to output " + std::string(Single));
+  probe.CommandWindow("move container to output " + std::string(Doubled));
+  EXPECT_TRUE(
+      WaitUntil([&] { return FrameShownAtTwice(probe, GrabClientNow(probe, 2)) >= 0; }, 20s))
+      << "no frame at twice the density once memory was there";
 }
 
 }  // namespace
