@@ -4,20 +4,16 @@
 #include <QtGlobal>
 
 #include "app/desktop_integration/wayland_compositor_facts.h"
-#include "app/desktop_integration/x11_resources.h"
 
 namespace zav::app {
 
 WindowSystemChoice ChooseWindowSystem() {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  return ChooseWindowSystem(AskWaylandCompositor(), platform.toStdString(),
-                            !qEnvironmentVariableIsEmpty("DISPLAY"), AskXftDpi);
+  return ChooseWindowSystem(AskWaylandCompositor(), platform.toStdString());
 }
 
 const char* QtPlatformArgument(WindowSystem system) {
   switch (system) {
-    case WindowSystem::X11:
-      return "xcb";
     case WindowSystem::Wayland:
       return "wayland;xcb";
     case WindowSystem::QtDecides:
@@ -26,10 +22,20 @@ const char* QtPlatformArgument(WindowSystem system) {
   return nullptr;
 }
 
-void LeaveCaptionBarToCompositor([[maybe_unused]] const WindowSystemChoice& choice) {
+bool OwnCaptionBarWanted([[maybe_unused]] const WindowSystemChoice& choice) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 13, 0)
+  return choice.captionBar == CaptionBar::Client;
+#else
+  return false;
+#endif
+}
+
+void SwitchOffQtCaptionBar([[maybe_unused]] const WindowSystemChoice& choice) {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 3)
   constexpr const char* Variable = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
-  if (choice.compositorDrawsCaptionBar && !qEnvironmentVariableIsSet(Variable)) {
+  const bool drawnElsewhere =
+      choice.captionBar == CaptionBar::Compositor || OwnCaptionBarWanted(choice);
+  if (drawnElsewhere && !qEnvironmentVariableIsSet(Variable)) {
     qputenv(Variable, "1");
   }
 #endif
