@@ -1,9 +1,9 @@
 #include "app/window/own_caption_bar.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -27,7 +27,7 @@ constexpr double CrossStroke = 1.5;
 }  // namespace
 
 QFont CaptionFont() {
-  QFont font = QApplication::font();
+  QFont font = QGuiApplication::font();
   const QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
   if (title.pointSizeF() > 0) {
     font.setPointSizeF(title.pointSizeF());
