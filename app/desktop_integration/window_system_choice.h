@@ -2,27 +2,12 @@
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace zav::app {
-
-// An output as the Wayland compositor describes it: its current mode in
-// device pixels, its whole-number scale (wl_output), the size it takes in
-// the compositor's layout (xdg-output, where offered) and whether it is
-// turned a quarter, which swaps the mode's sides in the layout.
-struct OutputFacts {
-  int modeWidth = 0;
-  int modeHeight = 0;
-  int scale = 1;
-  std::optional<int> logicalWidth;
-  std::optional<int> logicalHeight;
-  bool quarterTurned = false;
-};
 
 // What the compositor says of itself before Qt starts.
 struct CompositorFacts {
   bool drawsCaptionBars = false;  // it offers xdg-decoration
-  std::vector<OutputFacts> outputs;
 };
 
 // The window system the program asks Qt for.

@@ -10,9 +10,9 @@ namespace zav::app {
 namespace {
 
 // Compositors by what they draw: KWin and sway offer xdg-decoration,
-// mutter and weston draw no caption bars. Their outputs do not matter.
-const CompositorFacts DrawsCaptionBars{true, {}};
-const CompositorFacts DrawsNone{false, {}};
+// mutter and weston draw no caption bars.
+const CompositorFacts DrawsCaptionBars{true};
+const CompositorFacts DrawsNone{false};
 
 struct ChoiceCase {
   const char* name;
