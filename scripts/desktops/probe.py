@@ -693,6 +693,19 @@ def picture_place(rgb, frames, scale):
     return x, y
 
 
+def settled_place(pointer, frames, scale, limit=15.0):
+    """Where the picture stands once two looks a second apart agree: the
+    stream can trail the screen by a few frames, more so at 2x."""
+    deadline = time.monotonic() + limit
+    place = None
+    while time.monotonic() < deadline:
+        seen = picture_place(pointer.latest(1.0), frames, scale)
+        if seen == place:
+            break
+        place = seen
+    return place
+
+
 def bar_strip(rgb, corner, scale):
     """The bar above the client area, whose inner corner is CORNER: from
     the client's left to right edge, up to where the face ends, as its
@@ -736,8 +749,8 @@ def mutter_bar(args):
                     break
             if rgb is None:
                 raise SystemExit("no picture on the screen")
-            rgb = pointer.latest(1.5)
-            corner = picture_place(rgb, options.frames, options.scale)
+            corner = settled_place(pointer, options.frames, options.scale)
+            rgb = pointer.latest(0.5)
             left, top, width, height = bar_strip(rgb, corner, options.scale)
             result["bar_height_px"] = height
             strip = rgb[top:top + height, left:left + width]
@@ -752,7 +765,7 @@ def mutter_bar(args):
             middle = top + height / 2
             grab = (left + width * 0.4, middle)
             pointer.drag(grab, (120, 80))
-            moved_to = picture_place(pointer.latest(), options.frames, options.scale)
+            moved_to = settled_place(pointer, options.frames, options.scale)
             result["drag_moved_by"] = [moved_to[0] - corner[0], moved_to[1] - corner[1]]
             result["drag_moves"] = (abs(moved_to[0] - corner[0] - 120) <= 3
                                     and abs(moved_to[1] - corner[1] - 80) <= 3)
@@ -762,7 +775,7 @@ def mutter_bar(args):
             still = moved_to
             pointer.click(left + dx + width - 1.5 * height, middle + dy)
             pointer.click(left + dx + width * 0.4, middle + dy, times=2)
-            after = picture_place(pointer.latest(1.0), options.frames, options.scale)
+            after = settled_place(pointer, options.frames, options.scale)
             result["no_maximise_no_jump"] = after == still and process.poll() is None
             result["peak_rss_kib"] = peak_rss_kib(process.pid)
             result["opengl"] = opengl_mapped(mapped_names(process.pid))
