@@ -3,116 +3,29 @@
 #include <poll.h>
 #include <wayland-client.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <memory>
-#include <vector>
-
-#include "xdg-output-unstable-v1-client-protocol.h"
 
 namespace zav::app {
 namespace {
 
-// The versions the program knows: wl_output's scale came with 2.
-constexpr std::uint32_t OutputVersion = 2;
-constexpr std::uint32_t OutputManagerVersion = 3;
-
-struct Output {
-  wl_output* output = nullptr;
-  zxdg_output_v1* layout = nullptr;
-  OutputFacts facts;
-};
-
-// What the registry and the outputs tell, gathered as it arrives.
+// What the registry tells, gathered as it arrives.
 struct Answers {
   wl_registry* registry = nullptr;
   bool decorationManager = false;
-  zxdg_output_manager_v1* outputManager = nullptr;
-  std::vector<std::unique_ptr<Output>> outputs;
 };
 
-void OnGeometry(void* data, wl_output* /*output*/, std::int32_t /*x*/, std::int32_t /*y*/,
-                std::int32_t /*width*/, std::int32_t /*height*/, std::int32_t /*subpixel*/,
-                const char* /*make*/, const char* /*model*/, std::int32_t transform) {
-  // A quarter turn either way, mirrored or not, swaps the mode's sides.
-  static_cast<Output*>(data)->facts.quarterTurned = transform % 2 == 1;
-}
-
-void OnMode(void* data, wl_output* /*output*/, std::uint32_t flags, std::int32_t width,
-            std::int32_t height, std::int32_t /*refresh*/) {
-  if ((flags & WL_OUTPUT_MODE_CURRENT) != 0) {
-    OutputFacts& facts = static_cast<Output*>(data)->facts;
-    facts.modeWidth = width;
-    facts.modeHeight = height;
-  }
-}
-
-void OnOutputDone(void* /*data*/, wl_output* /*output*/) {}
-
-void OnScale(void* data, wl_output* /*output*/, std::int32_t factor) {
-  static_cast<Output*>(data)->facts.scale = factor;
-}
-
-void OnOutputName(void* /*data*/, wl_output* /*output*/, const char* /*name*/) {}
-void OnOutputDescription(void* /*data*/, wl_output* /*output*/, const char* /*text*/) {}
-
-// Name and description come with version 4 only: never for the version bound.
-constexpr wl_output_listener OutputListener{OnGeometry, OnMode,       OnOutputDone,
-                                            OnScale,    OnOutputName, OnOutputDescription};
-
-void OnLogicalPosition(void* /*data*/, zxdg_output_v1* /*output*/, std::int32_t /*x*/,
-                       std::int32_t /*y*/) {}
-
-void OnLogicalSize(void* data, zxdg_output_v1* /*output*/, std::int32_t width,
-                   std::int32_t height) {
-  OutputFacts& facts = static_cast<Output*>(data)->facts;
-  facts.logicalWidth = width;
-  facts.logicalHeight = height;
-}
-
-void OnLayoutDone(void* /*data*/, zxdg_output_v1* /*output*/) {}
-void OnName(void* /*data*/, zxdg_output_v1* /*output*/, const char* /*name*/) {}
-void OnDescription(void* /*data*/, zxdg_output_v1* /*output*/, const char* /*text*/) {}
-
-constexpr zxdg_output_v1_listener LayoutListener{OnLogicalPosition, OnLogicalSize, OnLayoutDone,
-                                                 OnName, OnDescription};
-
-void OnGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
-              std::uint32_t version) {
-  auto& answers = *static_cast<Answers*>(data);
+void OnGlobal(void* data, wl_registry* /*registry*/, std::uint32_t /*name*/, const char* interface,
+              std::uint32_t /*version*/) {
   if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) {
-    answers.decorationManager = true;
-  } else if (std::strcmp(interface, wl_output_interface.name) == 0 && version >= OutputVersion) {
-    auto output = std::make_unique<Output>();
-    output->output = static_cast<wl_output*>(
-        wl_registry_bind(registry, name, &wl_output_interface, OutputVersion));
-    wl_output_add_listener(output->output, &OutputListener, output.get());
-    answers.outputs.push_back(std::move(output));
-  } else if (std::strcmp(interface, zxdg_output_manager_v1_interface.name) == 0) {
-    answers.outputManager = static_cast<zxdg_output_manager_v1*>(
-        wl_registry_bind(registry, name, &zxdg_output_manager_v1_interface,
-                         std::min(version, OutputManagerVersion)));
+    static_cast<Answers*>(data)->decorationManager = true;
   }
 }
 
 void OnGlobalRemove(void* /*data*/, wl_registry* /*registry*/, std::uint32_t /*name*/) {}
 
 constexpr wl_registry_listener RegistryListener{OnGlobal, OnGlobalRemove};
-
-void Release(Answers& answers) {
-  for (const auto& output : answers.outputs) {
-    if (output->layout != nullptr) {
-      zxdg_output_v1_destroy(output->layout);
-    }
-    wl_output_destroy(output->output);
-  }
-  if (answers.outputManager != nullptr) {
-    zxdg_output_manager_v1_destroy(answers.outputManager);
-  }
-  wl_registry_destroy(answers.registry);
-}
 
 using Clock = std::chrono::steady_clock;
 
@@ -163,19 +76,10 @@ bool RoundTrip(wl_display* display, Clock::time_point deadline) {
   return done;
 }
 
-// Two round trips: the globals, then what the outputs tell.
+// One round trip: the globals.
 bool Ask(wl_display* display, Answers& answers, Clock::time_point deadline) {
   answers.registry = wl_display_get_registry(display);
   wl_registry_add_listener(answers.registry, &RegistryListener, &answers);
-  if (!RoundTrip(display, deadline)) {
-    return false;
-  }
-  if (answers.outputManager != nullptr) {
-    for (const auto& output : answers.outputs) {
-      output->layout = zxdg_output_manager_v1_get_xdg_output(answers.outputManager, output->output);
-      zxdg_output_v1_add_listener(output->layout, &LayoutListener, output.get());
-    }
-  }
   return RoundTrip(display, deadline);
 }
 
@@ -191,16 +95,12 @@ CompositorAnswer AskWaylandCompositor(std::chrono::milliseconds bound) {
   const bool answered = Ask(display, answers, deadline);
   // Not answered, with no error on the connection: the time ran out.
   const bool silent = !answered && wl_display_get_error(display) == 0;
-  Release(answers);
+  wl_registry_destroy(answers.registry);
   wl_display_disconnect(display);
   if (!answered) {
     return {std::nullopt, silent};
   }
-  CompositorFacts facts{answers.decorationManager, {}};
-  for (const auto& output : answers.outputs) {
-    facts.outputs.push_back(output->facts);
-  }
-  return {facts, false};
+  return {CompositorFacts{answers.decorationManager}, false};
 }
 
 }  // namespace zav::app

@@ -21,7 +21,7 @@ struct CompositorAnswer {
 inline constexpr std::chrono::milliseconds CompositorAnswerBound{500};
 
 // What the Wayland compositor that Qt would reach (WAYLAND_DISPLAY) says of
-// itself: whether it draws caption bars, and its outputs. Asked over a
+// itself: whether it draws caption bars. Asked over a
 // connection of the program's own, closed again before Qt starts: Qt's own
 // is not open to programs. Returns within `bound`, or about that with a
 // compositor that takes the connection and never answers.

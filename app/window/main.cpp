@@ -9,6 +9,7 @@
 #include "app/accessibility/accessible_interfaces.h"
 #include "app/desktop_integration/display_check.h"
 #include "app/desktop_integration/window_system_start.h"
+#include "app/window/own_caption_bar.h"
 #include "app/window/run_time_error_report.h"
 #include "app/window/zav_window.h"
 #include "frames/frame_holders.h"
@@ -23,7 +24,7 @@ int main(int /*argc*/, char** argv) {
   zav::translations::Translators translators(QLocale::system());
   zav::app::GuardDisplayConnection([&translators] { translators.Install(); });
   const zav::app::WindowSystemChoice windowSystem = zav::app::ChooseWindowSystem();
-  zav::app::LeaveCaptionBarToCompositor(windowSystem);
+  zav::app::SwitchOffQtCaptionBar(windowSystem);
   // Lets the desktop match the window to the installed desktop entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZAV_APP_ID));
   // The program takes no command line: Qt sees the program's name and the
@@ -54,6 +55,12 @@ int main(int /*argc*/, char** argv) {
     zav::app::ZAV window(zav::frames::FrameHolders::Builtin(
         zav::frames::DensityFor(screen != nullptr ? screen->devicePixelRatio() : 1.0),
         zav::frames::RestOfPictures::WhenAsked));
+    // Qt falls back to XWayland where it cannot be a Wayland client: the
+    // window manager then draws the caption bar.
+    if (zav::app::OwnCaptionBarWanted(windowSystem) &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+      zav::app::AddCaptionBar(window, window.Picture1());
+    }
     window.ShowCentred();
     status = QApplication::exec();
   });

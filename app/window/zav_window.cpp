@@ -148,10 +148,11 @@ void ZAV::Form_Activate() {
 }
 
 // The size is fixed, but on an X server without a window manager nothing
-// stops another client from resizing the window: it takes its size back.
+// stops another client from resizing the window: it takes its size back
+// (its client area's, and a caption bar's of its own where it has one).
 void ZAV::resizeEvent(QResizeEvent* event) {
-  if (event->size() != QSize(layout::ClientWidth, layout::ClientHeight)) {
-    resize(layout::ClientWidth, layout::ClientHeight);
+  if (event->size() != minimumSize()) {
+    resize(minimumSize());
   }
 }
 

@@ -4,7 +4,9 @@
 # start, its peak memory, whether it loads OpenGL, one screenshot each; then
 # how the program ends when the compositor goes away under it; then, at
 # each of GNOME's scale settings, what the program chooses and which
-# picture the screen shows, beside both ways forced.
+# picture the screen shows, beside both ways forced, and how its own caption
+# bar shows and answers the pointer: the caption's start, a drag, no
+# maximise, the close button; with the peak memory and OpenGL mapped.
 #
 #   scripts/desktops/mutter.sh        # as root; about five minutes
 #
@@ -72,10 +74,12 @@ settings=(
 
 # Each setting: one start as the program chooses, as a native client and
 # through XWayland, each with a screenshot whose picture is compared with
-# the frames.
+# the frames; then one more as the program chooses, driven by real pointer
+# input, for its own caption bar (probe.py mutter-bar).
 scale_settings() {
   local line setting scale layout xft applied x11_scale mode item env_args shot
   : >"$work/settings.txt"
+  : >"$work/bars.txt"
   for line in "${settings[@]}"; do
     read -r setting scale layout xft <<<"$line"
     mkdir -p "$HOME/.config/glib-2.0/settings"
@@ -102,6 +106,14 @@ scale_settings() {
       } >>"$work/settings.txt"
     done
     stop_cast
+    say "scale $setting: own caption bar"
+    {
+      printf "%s " "$setting"
+      # shellcheck disable=SC2046
+      "$python" "$probe" mutter-bar --frames "$FRAMES" --scale "$applied" \
+        --shot "$out/$name-scale-$setting-bar.png" $(printf -- "--env %s " $(mode_env chosen)) \
+        --log "$work/zav.bar.log" "$program" || echo "{}"
+    } >>"$work/bars.txt"
     stop_compositor
   done
 }
@@ -137,3 +149,6 @@ echo
 echo "At GNOME's scale settings, 2560 x 1440 (\"chosen\": QT_QPA_PLATFORM unset, both"
 echo "WAYLAND_DISPLAY and DISPLAY set; the picture as the screenshot shows it):"
 "$python" "$probe" settings-table "$work/settings.txt"
+echo
+echo "The window's own caption bar, as the program chooses, with real pointer input:"
+sed 's/^/  /' "$work/bars.txt"

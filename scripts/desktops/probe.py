@@ -43,6 +43,17 @@
       the one drawn at twice the density, pixel for pixel or resized
       smoothly to its size on that monitor (or left at its own size).
 
+  probe.py mutter-bar --frames DIR --scale S --shot PNG [--env K=V ...] PROGRAM
+      On mutter, with its own screen cast and remote desktop session (real
+      pointer input through org.gnome.Mutter.RemoteDesktop): starts PROGRAM,
+      finds its picture and the caption bar of its own above it, saves the
+      bar to PNG, and checks that the caption starts at the bar's left edge,
+      that a drag of the bar moves the window, that a double-click on the
+      bar and a click where a maximise button would be move nothing, and
+      that the close button ends the program with status 0. Prints one JSON
+      line, with the peak memory and the OpenGL libraries mapped before the
+      close.
+
 The engine picture is recognised by its colours: the light green of the
 cylinder block and the orange of the connecting rods cover some 35,000 and
 14,000 of its 370,000 pixels, and a plain desktop has neither. A compositor
@@ -575,6 +586,214 @@ def settings_table(path):
           "by the compositor has less")
 
 
+# ---------------------------------------------------------------- own caption bar
+
+# The bar's face (Qt's palette for Window) and what counts as the caption's
+# ink on it.
+BAR_FACE = (239, 239, 239)
+INK = 128
+BTN_LEFT = 0x110
+
+
+class MutterPointer:
+    """A remote desktop session of mutter with a screen cast of its monitor:
+    pointer input at positions of the cast's frames, and the frames."""
+
+    def __init__(self):
+        import dbus
+        import dbus.mainloop.glib
+        from gi.repository import GLib
+        dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
+        self.dbus = dbus
+        bus = dbus.SessionBus()
+        remote = "org.gnome.Mutter.RemoteDesktop"
+        desktop = dbus.Interface(bus.get_object(remote, "/org/gnome/Mutter/RemoteDesktop"),
+                                 remote)
+        path = desktop.CreateSession()
+        session_object = bus.get_object(remote, path)
+        self.session = dbus.Interface(session_object, remote + ".Session")
+        session_id = session_object.Get(remote + ".Session", "SessionId",
+                                        dbus_interface="org.freedesktop.DBus.Properties")
+        service = "org.gnome.Mutter.ScreenCast"
+        cast = dbus.Interface(bus.get_object(service, "/org/gnome/Mutter/ScreenCast"), service)
+        cast_path = cast.CreateSession(dbus.Dictionary(
+            {"remote-desktop-session-id": session_id}, signature="sv"))
+        cast_session = dbus.Interface(bus.get_object(service, cast_path), service + ".Session")
+        self.stream = cast_session.RecordMonitor(
+            "", dbus.Dictionary({"cursor-mode": dbus.UInt32(0)}, signature="sv"))
+        nodes = []
+        bus.add_signal_receiver(nodes.append, "PipeWireStreamAdded", service + ".Stream",
+                                service, self.stream)
+        self.session.Start()
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + 10
+        while not nodes and time.monotonic() < deadline:
+            context.iteration(False)
+            time.sleep(0.01)
+        if not nodes:
+            raise SystemExit("no screen cast node")
+        self.frames = PipeWireFrames(int(nodes[0]))
+        # Mutter adds its virtual pointer with the first motion, and a
+        # press that comes while clients learn of it is lost.
+        self.move(0, 0)
+        time.sleep(1.0)
+
+    def move(self, x, y):
+        self.session.NotifyPointerMotionAbsolute(self.stream, self.dbus.Double(x),
+                                                 self.dbus.Double(y))
+        time.sleep(0.02)
+
+    def button(self, pressed):
+        self.session.NotifyPointerButton(self.dbus.Int32(BTN_LEFT), pressed)
+        time.sleep(0.02)
+
+    def click(self, x, y, times=1):
+        self.move(x, y)
+        for _ in range(times):
+            self.button(True)
+            self.button(False)
+
+    def drag(self, start, by, steps=10):
+        """Presses, holds, moves and releases as a person does: the program
+        answers a press only at its next event-pump pass, a tenth of a
+        second away at the start speed, and the compositor moves a window
+        only while the button that asked for it is down."""
+        self.move(*start)
+        self.button(True)
+        time.sleep(0.6)
+        for step in range(1, steps + 1):
+            self.move(start[0] + by[0] * step / steps, start[1] + by[1] * step / steps)
+            time.sleep(0.05)
+        time.sleep(0.3)
+        self.button(False)
+
+    def latest(self, settle=0.5):
+        """The newest frame once the screen has had SETTLE seconds."""
+        deadline = time.monotonic() + settle
+        frame = None
+        while time.monotonic() < deadline or frame is None:
+            got = self.frames.next(0.5)
+            if got is not None:
+                frame = got[1]
+        return frame
+
+    def stop(self):
+        try:
+            self.session.Stop()
+        except self.dbus.DBusException:
+            pass
+
+
+def picture_place(rgb, frames, scale):
+    """The top-left corner of the engine picture on the screen, from the
+    picture of the density mutter's scale calls for, at its size there."""
+    suffix = "" if scale < 1.01 else "@2x"
+    size = (round(1000 * scale), round(370 * scale))
+    _, y, x = closest_frame(rgb.astype(numpy.float32), frames, suffix, size)
+    return x, y
+
+
+def settled_place(pointer, frames, scale, limit=15.0):
+    """Where the picture stands once two looks a second apart agree: the
+    stream can trail the screen by a few frames, more so at 2x."""
+    deadline = time.monotonic() + limit
+    place = None
+    while time.monotonic() < deadline:
+        seen = picture_place(pointer.latest(1.0), frames, scale)
+        if seen == place:
+            break
+        place = seen
+    return place
+
+
+def bar_strip(rgb, corner, scale):
+    """The bar above the client area, whose inner corner is CORNER: from
+    the client's left to right edge, up to where the face ends, as its
+    margin before the caption shows."""
+    edge = round(2 * scale)
+    left, top = corner[0] - edge, corner[1] - edge
+    width = round(1004 * scale)
+    height = 0
+    while top - height - 1 >= 0:
+        row = rgb[top - height - 1, left:left + round(6 * scale)].astype(numpy.int16)
+        face = numpy.abs(row - numpy.array(BAR_FACE, numpy.int16)).max(axis=1) <= 4
+        if face.mean() < 0.5:
+            break
+        height += 1
+    return left, top - height, width, height
+
+
+def mutter_bar(args):
+    import argparse
+    parser = argparse.ArgumentParser(prog="probe.py mutter-bar")
+    parser.add_argument("--frames", required=True)
+    parser.add_argument("--scale", type=float, required=True)
+    parser.add_argument("--shot", required=True)
+    parser.add_argument("--env", action="append", default=[])
+    parser.add_argument("--log", default=os.devnull)
+    parser.add_argument("program", nargs=argparse.REMAINDER)
+    options = parser.parse_args(args)
+    env = dict(os.environ)
+    env.update(item.partition("=")[::2] for item in options.env)
+    pointer = MutterPointer()
+    result = {}
+    with open(options.log, "ab") as log_file:
+        process = subprocess.Popen(options.program, env=env, stdout=log_file, stderr=log_file)
+        try:
+            deadline = time.monotonic() + 30
+            rgb = None
+            while time.monotonic() < deadline:
+                got = pointer.frames.next(0.5)
+                if got is not None and shows_picture(got[1]):
+                    rgb = got[1]
+                    break
+            if rgb is None:
+                raise SystemExit("no picture on the screen")
+            corner = settled_place(pointer, options.frames, options.scale)
+            rgb = pointer.latest(0.5)
+            left, top, width, height = bar_strip(rgb, corner, options.scale)
+            result["bar_height_px"] = height
+            strip = rgb[top:top + height, left:left + width]
+            write_png(strip, options.shot)
+            ink = numpy.nonzero((strip.mean(axis=2) < INK).any(axis=0))[0]
+            first = int(ink[0]) if len(ink) else None
+            # The caption's first stroke stands a margin in from the bar's
+            # left edge, as drawn: not cut off by it.
+            result["caption_first_ink_px"] = first
+            result["caption_start_in_view"] = (
+                height > 0 and first is not None and 4 * options.scale <= first <= 20 * options.scale)
+            middle = top + height / 2
+            grab = (left + width * 0.4, middle)
+            pointer.drag(grab, (120, 80))
+            moved_to = settled_place(pointer, options.frames, options.scale)
+            result["drag_moved_by"] = [moved_to[0] - corner[0], moved_to[1] - corner[1]]
+            result["drag_moves"] = (abs(moved_to[0] - corner[0] - 120) <= 3
+                                    and abs(moved_to[1] - corner[1] - 80) <= 3)
+            dx, dy = moved_to[0] - corner[0], moved_to[1] - corner[1]
+            # Where Qt's bar would have its maximise button, and a
+            # double-click, which maximises with mutter's own bars.
+            still = moved_to
+            pointer.click(left + dx + width - 1.5 * height, middle + dy)
+            pointer.click(left + dx + width * 0.4, middle + dy, times=2)
+            after = settled_place(pointer, options.frames, options.scale)
+            result["no_maximise_no_jump"] = after == still and process.poll() is None
+            result["peak_rss_kib"] = peak_rss_kib(process.pid)
+            result["opengl"] = opengl_mapped(mapped_names(process.pid))
+            result["window_system"] = window_system(mapped_names(process.pid))
+            pointer.click(left + dx + width - height / 2, middle + dy)
+            try:
+                result["close_status"] = process.wait(10)
+            except subprocess.TimeoutExpired:
+                result["close_status"] = None
+        finally:
+            if process.poll() is None:
+                process.terminate()
+                process.wait(5)
+            pointer.frames.close()
+            pointer.stop()
+    print(json.dumps(result), flush=True)
+
+
 def main():
     if len(sys.argv) < 2:
         raise SystemExit(__doc__)
@@ -589,6 +808,8 @@ def main():
         table(sys.argv[2:])
     elif command == "settings-table":
         settings_table(sys.argv[2])
+    elif command == "mutter-bar":
+        mutter_bar(sys.argv[2:])
     elif command == "mutter-scale":
         mutter_scale(float(sys.argv[2]))
     elif command == "picture-kind":

@@ -68,7 +68,7 @@ std::vector<std::string> WestonSession::ClientEnvironment() const {
 
 std::vector<std::string> WestonSession::QtClientEnvironment() const {
   std::vector<std::string> environment = ClientEnvironment();
-  environment.insert(environment.end(), {"QT_QPA_PLATFORM=wayland", "DISPLAY="});
+  environment.insert(environment.end(), {"QT_QPA_PLATFORM=", "DISPLAY="});
   return environment;
 }
 

@@ -27,7 +27,8 @@ class WestonSession {
   // What any client needs to reach this compositor.
   std::vector<std::string> ClientEnvironment() const;
   // What a Qt program needs besides to run as a native client of it, and
-  // not through an X server.
+  // not through an X server: no X server, and no QT_QPA_PLATFORM, so that
+  // the program chooses as in a user's session.
   std::vector<std::string> QtClientEnvironment() const;
 
   // The whole output, through weston-screenshooter; a null image if it
