@@ -49,8 +49,12 @@ QRect CaptionTextArea(int barWidth, int barHeight) {
 CloseButton::CloseButton(QWidget* parent) : QAbstractButton(parent) {
   setFocusPolicy(Qt::NoFocus);
   // Qt's own title bar button for closing a window (QMdiSubWindow) has the
-  // word in Qt's translations, which the program installs with its own.
-  setAccessibleName(QCoreApplication::translate("QMdiSubWindow", "Close"));
+  // word in Qt's translations, which the program installs with its own. The
+  // text is named apart from the call so that lupdate does not take Qt's
+  // text for one of the program's own to translate.
+  static constexpr const char* QtTitleBarContext = "QMdiSubWindow";
+  static constexpr const char* QtCloseText = "Close";
+  setAccessibleName(QCoreApplication::translate(QtTitleBarContext, QtCloseText));
   setToolTip(accessibleName());
   setAttribute(Qt::WA_Hover);
 }

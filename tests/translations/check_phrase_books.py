@@ -24,6 +24,8 @@ import xml.etree.ElementTree as ET
 from collections import defaultdict
 from pathlib import Path
 
+from fault_report import report
+
 PHRASE_PARTS = {"source", "target", "definition"}
 
 
@@ -111,10 +113,7 @@ def main(argv):
         ts_file = folder / f"zav_{language}.ts"
         if ts_file.is_file():
             faults.extend(unused_terms(ts_file, terms))
-    for fault in faults:
-        print(fault)
-    print(f"{len(languages)} languages, {len(faults)} faults")
-    return 1 if faults else 0
+    return report(len(languages), faults)
 
 
 if __name__ == "__main__":

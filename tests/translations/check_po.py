@@ -19,6 +19,8 @@ import sys
 import tempfile
 from pathlib import Path
 
+from fault_report import report
+
 
 def msgids(po_file):
     """The texts of a .po or .pot file, its header and obsolete entries but."""
@@ -69,10 +71,7 @@ def main(argv):
                     faults.append(f"po/{name}: missing")
                 else:
                     faults.extend(faults_of(updated / name, f"po/{name}"))
-    for fault in faults:
-        print(fault)
-    print(f"{len(languages)} languages, {len(faults)} faults")
-    return 1 if faults else 0
+    return report(len(languages), faults)
 
 
 if __name__ == "__main__":

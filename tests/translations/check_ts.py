@@ -24,6 +24,8 @@ import tempfile
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
+from fault_report import report
+
 PLACEHOLDER = re.compile(r"%(?:L?n|\d)")
 
 
@@ -91,10 +93,7 @@ def main(argv):
             return 1
         for language, original, copy in pairs:
             faults.extend(faults_of(language, original, copy))
-    for fault in faults:
-        print(fault)
-    print(f"{len(listed)} languages, {len(faults)} faults")
-    return 1 if faults else 0
+    return report(len(listed), faults)
 
 
 if __name__ == "__main__":

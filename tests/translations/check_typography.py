@@ -20,6 +20,8 @@ import sys
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
+from fault_report import report
+
 VARIABLE_VALUE = re.compile(r'=\\?"[^"\\]*\\?"')
 # In the manual page's texts groff writes the guillemets \(Fo and \(Fc.
 FRENCH_BREAKABLE_SPACE = re.compile(r' (?:[:;!?»]|\\\(Fc)|(?:«|\\\(Fo) ')
@@ -64,10 +66,7 @@ def main(argv):
                 faults.extend(faults_of(path.name if path.suffix == ".ts" else
                                         str(path.relative_to(Path(po).parent)),
                                         texts(path), language))
-    for fault in faults:
-        print(fault)
-    print(f"{len(languages)} languages, {len(faults)} faults")
-    return 1 if faults else 0
+    return report(len(languages), faults)
 
 
 if __name__ == "__main__":
