@@ -187,11 +187,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DropCase{"destroyed",
                              [](std::optional<FrameHolders>& holders) { holders.reset(); }, 0},
                     // The holders that take their place hold back all but their first,
-                    // at the density of a third of the pixels.
+                    // at the density of a third of the pixels. Once both of their
+                    // threads hold, the number of decoding threads only falls.
                     DropCase{"assigned_over",
                              [](std::optional<FrameHolders>& holders) {
                                *holders =
                                    FrameHolders::Builtin(SingleDensity, RestOfPictures::WhenAsked);
+                               while (!holders->Holding()) {
+                                 std::this_thread::yield();
+                               }
                              },
                              2}),
     [](const auto& info) { return std::string(info.param.name); });
