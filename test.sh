@@ -147,7 +147,7 @@ rm -f "$sanitized_mark"
 beside build/beside-checks.log sanitized_build_then_checks
 timed "the optimised build's tests" run_tests release --label-exclude web
 timed "the web page" build web
-timed "the web page's tests" run_tests release --label web
+timed "the web page's tests" run_tests release --label-regex web
 timed "the rest of the sanitized build" wait_for_sanitized_build
 # The soak is about the optimised program over time, and the accessibility
 # checks in other languages repeat the English ones' with translated texts,
