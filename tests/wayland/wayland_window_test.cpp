@@ -270,6 +270,15 @@ void StartOnSingle(WaylandWindowProbe& probe, const TwoDensities& outputs, bool 
   }
 }
 
+// AddressSanitizer holds freed memory back (its quarantine, 256 MB by
+// default) to catch late uses of it, so what the program gives back shows
+// only in a build without it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool FreedMemoryHeldBack = true;
+#else
+constexpr bool FreedMemoryHeldBack = false;
+#endif
+
 // Moved to the output of scale 2 and straight back, at the top speed, for
 // less time than its set there decodes, the window runs on, and the sets
 // it dropped on their way give their memory back.
@@ -291,6 +300,9 @@ TEST_F(TwoDensities, QuickMovesThereAndBackGiveTheDroppedSetsMemoryBack) {
   EXPECT_TRUE(WaitUntil([&] { return (now = GrabClientNow(probe, 1)) != before; }, 5s))
       << "the picture stood still after the moves: " << probe.Program().Output();
   EXPECT_TRUE(probe.Program().Running()) << probe.Program().Output();
+  if (FreedMemoryHeldBack) {
+    return;
+  }
   EXPECT_TRUE(WaitUntil([&] { return StatusFieldKb(pid, "VmRSS") < singleKb + 30 * 1024; }, 10s))
       << "the sets dropped on their way kept their memory: "
       << StatusFieldKb(pid, "VmRSS") - singleKb << " kB more";
