@@ -113,6 +113,9 @@ struct FrameHolders::Decoding {
 
   Decoding(const Decoding&) = delete;
   Decoding& operator=(const Decoding&) = delete;
+  Decoding(Decoding&&) = delete;
+  Decoding& operator=(Decoding&&) = delete;
+  ~Decoding() = default;
 
   // Each thread takes every other picture: the first picture, which is
   // shown first, is the first one decoded. The threads are not joined:
