@@ -5,16 +5,12 @@
 # as long. Exits non-zero on any finding and then prints the findings. It
 # reads the compile commands of the release preset configured into build-tidy/
 # without unity builds, so that each file is analysed as itself; nothing is
-# built there but the headers that the build writes (Wayland protocols).
+# built there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mkdir -p build-tidy
 cmake --preset release -B build-tidy -DCMAKE_UNITY_BUILD=OFF >build-tidy/configure.log 2>&1 || {
   cat build-tidy/configure.log
-  exit 1
-}
-cmake --build build-tidy --target wayland_protocols >build-tidy/build.log 2>&1 || {
-  cat build-tidy/build.log
   exit 1
 }
 

@@ -20,7 +20,7 @@ set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config
   clang clang-format clang-tidy
-  qt6-base-dev libturbojpeg0-dev libjpeg62-turbo-dev libxcb1-dev libwayland-dev wayland-protocols
+  qt6-base-dev libturbojpeg0-dev libjpeg62-turbo-dev libxcb1-dev libwayland-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick
   sway grim wtype qt6-wayland weston
